@@ -1,0 +1,28 @@
+#include "pictures/stored_frames.h"
+
+#include <array>
+
+namespace pictures {
+namespace {
+
+struct Range {
+  const unsigned char* begin;
+  const unsigned char* end;
+};
+
+#include "stored_frames_table.inc"
+
+std::array<std::span<const unsigned char>, kFrameCount> make_spans() {
+  std::array<std::span<const unsigned char>, kFrameCount> spans;
+  for (int i = 0; i < kFrameCount; ++i) spans[i] = {kRanges[i].begin, kRanges[i].end};
+  return spans;
+}
+
+}  // namespace
+
+std::span<const std::span<const unsigned char>> stored_frames() {
+  static const auto spans = make_spans();
+  return spans;
+}
+
+}  // namespace pictures

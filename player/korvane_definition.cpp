@@ -1,0 +1,24 @@
+#include "pictures/stored_frames.h"
+#include "player/korvane.h"
+
+namespace {
+
+// Shown exactly as it stands, every space of it: 89 characters.
+constexpr const char* kCaption =
+    "       korvane VCR engine            Use: SpaceBar . , + - / * mouse , .      ESC to Quit";
+
+}  // namespace
+
+rt::FormDefinition korvane::definition() {
+  return rt::FormDefinition{
+      .name = "korvane",
+      .caption = kCaption,
+      .client_width = 12030,   // 802 pixels: two more than a frame
+      .client_height = 10530,  // 702 pixels
+      .picture_box_width = 12030,
+      .picture_box_height = 11520,  // 768 pixels: its lowest rows lie below the client area
+      .scale_width = 14.882821f,
+      .scale_height = 29.84375f,
+      .image_pictures = pictures::stored_frames(),
+  };
+}
