@@ -1,0 +1,33 @@
+#include "tests/support/scripted_platform.h"
+
+#include <memory>
+
+namespace scripted {
+
+ScriptedPlatform::ScriptedPlatform() {
+  for (int i = 0; i < 24; ++i) pictures.push_back(std::make_shared<FramePicture>(i));
+}
+
+std::int32_t ScriptedPlatform::set_picture(const rt::PictureRef& picture) {
+  if (set_picture_status < 0) return set_picture_status;
+  const int frame = static_cast<const FramePicture&>(*picture).frame();
+  shown.push_back(frame);
+  trace.push_back("show " + std::to_string(frame));
+  return set_picture_status;
+}
+
+void ScriptedPlatform::run_pending_events(rt::PictureBoxEvents& events) {
+  ++passes;
+  trace.push_back("pump");
+  shown_at_pass.push_back(shown.empty() ? -1 : shown.back());
+  auto [first, last] = script_.equal_range(passes);
+  for (auto it = first; it != last; ++it) it->second(events);
+  if (passes >= last_pass_) throw ScriptDone{};
+}
+
+std::int32_t ScriptedPlatform::hide_form() {
+  trace.push_back("hide");
+  return hide_status;
+}
+
+}  // namespace scripted
