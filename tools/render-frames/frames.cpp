@@ -1,0 +1,36 @@
+#include "tools/render-frames/frames.h"
+
+#include "tools/render-frames/parts.h"
+
+namespace render_frames {
+
+namespace {
+
+constexpr int kSupersampling = 4;
+constexpr double kCameraDistance = 6.0;
+// The share of the picture's half-width or half-height that the group may reach at any angle.
+constexpr double kFill = 0.94;
+
+}  // namespace
+
+FrameRenderer::FrameRenderer() : faces_(machine_parts()) {
+  view_.width = kFrameWidth;
+  view_.height = kFrameHeight;
+  view_.supersampling = kSupersampling;
+  view_.distance = kCameraDistance;
+  // Light from the upper left, in front; it stays put while the parts turn.
+  view_.light = {{-0.45, 0.65, 0.62}, 0.32, 0.75};
+  std::vector<Turn> turns;
+  for (int i = 0; i < kFrameCount; ++i) {
+    turns.push_back(fifteen_degree_turn(i));
+  }
+  view_.focal_length = fitting_focal_length(faces_, view_, turns, kFill);
+}
+
+Image FrameRenderer::frame(int index) const {
+  View view = view_;
+  view.turn = fifteen_degree_turn(index);
+  return render(faces_, view);
+}
+
+}  // namespace render_frames

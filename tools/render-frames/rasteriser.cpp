@@ -1,0 +1,210 @@
+#include "tools/render-frames/rasteriser.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace render_frames {
+
+namespace {
+
+// Camera coordinates: x right, y up, the camera at the origin looking down -z.
+Vec3 to_camera(Vec3 p, const View& view) {
+  const Turn t = view.turn;
+  return {p.x, p.y * t.cos - p.z * t.sin, p.y * t.sin + p.z * t.cos - view.distance};
+}
+
+Vec3 normalised(Vec3 v) {
+  const double length = std::sqrt(dot(v, v));
+  return (1.0 / length) * v;
+}
+
+// Newell's normal of a planar loop: robust for any polygon, convex or not.
+Vec3 newell_normal(const std::vector<Vec3>& loop) {
+  Vec3 n{};
+  for (std::size_t i = 0; i < loop.size(); ++i) {
+    const Vec3 a = loop[i];
+    const Vec3 b = loop[(i + 1) % loop.size()];
+    n.x += (a.y - b.y) * (a.z + b.z);
+    n.y += (a.z - b.z) * (a.x + b.x);
+    n.z += (a.x - b.x) * (a.y + b.y);
+  }
+  return n;
+}
+
+Rgb shade(Rgb colour, Vec3 normal, const Light& light) {
+  const double lit = light.ambient + light.diffuse * std::max(0.0, dot(normal, light.direction));
+  auto channel = [lit](std::uint8_t c) {
+    return static_cast<std::uint8_t>(std::min(255.0, std::floor(c * lit + 0.5)));
+  };
+  return {channel(colour.r), channel(colour.g), channel(colour.b)};
+}
+
+struct Edge {
+  Vec2 a;
+  Vec2 b;
+};
+
+// The supersampled picture: one colour and one depth (1 / distance, larger is nearer) a sample.
+class SampleGrid {
+ public:
+  SampleGrid(int width, int height)
+      : width_(width), height_(height), colour_(std::size_t(width) * height, Rgb{}),
+        depth_(std::size_t(width) * height, 0.0f) {}
+
+  // Fills the face whose samples lie between crossings of edges (even-odd), with depth
+  // a + b x + c y in sample coordinates; nearer samples win.
+  void fill(const std::vector<Edge>& edges, double a, double b, double c, Rgb colour) {
+    double top = height_;
+    double bottom = 0.0;
+    for (const Edge& e : edges) {
+      top = std::min(top, e.a.y);
+      bottom = std::max(bottom, e.a.y);
+    }
+    const int first_row = std::max(0, static_cast<int>(std::ceil(top - 0.5)));
+    const int last_row = std::min(height_ - 1, static_cast<int>(std::ceil(bottom - 0.5)) - 1);
+    std::vector<double> crossings;
+    for (int row = first_row; row <= last_row; ++row) {
+      const double y = row + 0.5;
+      crossings.clear();
+      for (const Edge& e : edges) {
+        // Half-open in y so a vertex on the scan line is counted once.
+        if ((e.a.y <= y && y < e.b.y) || (e.b.y <= y && y < e.a.y)) {
+          crossings.push_back(e.a.x + (y - e.a.y) * (e.b.x - e.a.x) / (e.b.y - e.a.y));
+        }
+      }
+      std::sort(crossings.begin(), crossings.end());
+      for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+        const int from = std::max(0, static_cast<int>(std::ceil(crossings[i] - 0.5)));
+        const int to = std::min(width_, static_cast<int>(std::ceil(crossings[i + 1] - 0.5)));
+        for (int column = from; column < to; ++column) {
+          const float depth = static_cast<float>(a + b * (column + 0.5) + c * y);
+          const std::size_t index = std::size_t(row) * width_ + column;
+          if (depth > depth_[index]) {
+            depth_[index] = depth;
+            colour_[index] = colour;
+          }
+        }
+      }
+    }
+  }
+
+  // Averages each factor x factor block into one pixel. The average is taken on squared
+  // values, a close stand-in for linear light, so edges do not look too dark or too thin.
+  Image downsample(int factor) const {
+    Image image{width_ / factor, height_ / factor, {}};
+    image.rgb.resize(std::size_t(image.width) * image.height * 3);
+    const double samples = double(factor) * factor;
+    std::size_t out = 0;
+    for (int y = 0; y < image.height; ++y) {
+      for (int x = 0; x < image.width; ++x) {
+        long sum[3] = {0, 0, 0};
+        for (int j = 0; j < factor; ++j) {
+          for (int i = 0; i < factor; ++i) {
+            const Rgb c = colour_[std::size_t(y * factor + j) * width_ + (x * factor + i)];
+            sum[0] += long(c.r) * c.r;
+            sum[1] += long(c.g) * c.g;
+            sum[2] += long(c.b) * c.b;
+          }
+        }
+        for (long s : sum) {
+          image.rgb[out++] = static_cast<std::uint8_t>(std::floor(std::sqrt(s / samples) + 0.5));
+        }
+      }
+    }
+    return image;
+  }
+
+ private:
+  int width_;
+  int height_;
+  std::vector<Rgb> colour_;
+  std::vector<float> depth_;
+};
+
+}  // namespace
+
+Rgb Image::at(int x, int y) const {
+  const std::size_t i = (std::size_t(y) * width + x) * 3;
+  return {rgb[i], rgb[i + 1], rgb[i + 2]};
+}
+
+Image render(const std::vector<Face>& faces, const View& view) {
+  const int s = view.supersampling;
+  SampleGrid grid(view.width * s, view.height * s);
+  // Projection into sample coordinates: centre + scale * (x / distance, -y / distance).
+  const double scale = view.focal_length * s;
+  const double cx = 0.5 * view.width * s;
+  const double cy = 0.5 * view.height * s;
+  const Vec3 light_direction = normalised(view.light.direction);
+  Light light = view.light;
+  light.direction = light_direction;
+
+  std::vector<Edge> edges;
+  for (const Face& face : faces) {
+    std::vector<std::vector<Vec3>> loops;
+    for (const auto& loop : face.loops) {
+      std::vector<Vec3> turned;
+      for (Vec3 p : loop) {
+        turned.push_back(to_camera(p, view));
+      }
+      loops.push_back(std::move(turned));
+    }
+    Vec3 normal = newell_normal(loops[0]);
+    if (dot(normal, normal) == 0.0) {
+      continue;
+    }
+    normal = normalised(normal);
+    Vec3 centroid{};
+    for (Vec3 p : loops[0]) {
+      centroid = centroid + p;
+    }
+    centroid = (1.0 / loops[0].size()) * centroid;
+    double d = dot(normal, centroid);
+    // Seen exactly edge-on, a face covers no area.
+    if (std::fabs(d) < 1e-12) {
+      continue;
+    }
+    // Light the side that faces the camera; in a closed solid that is the outer side.
+    if (d > 0.0) {
+      normal = -1.0 * normal;
+      d = -d;
+    }
+
+    edges.clear();
+    for (const auto& loop : loops) {
+      for (std::size_t i = 0; i < loop.size(); ++i) {
+        const Vec3 p = loop[i];
+        const Vec3 q = loop[(i + 1) % loop.size()];
+        edges.push_back({{cx + scale * p.x / -p.z, cy - scale * p.y / -p.z},
+                         {cx + scale * q.x / -q.z, cy - scale * q.y / -q.z}});
+      }
+    }
+    // A point on the plane normal . p = d seen at sample (x, y) lies at p = z (u, v, -1)
+    // with u = (x - cx) / scale, v = (cy - y) / scale, so 1 / z is linear in x and y.
+    const double b = normal.x / (scale * d);
+    const double c = -normal.y / (scale * d);
+    const double a = (-normal.x * cx / scale + normal.y * cy / scale - normal.z) / d;
+    grid.fill(edges, a, b, c, shade(face.colour, normal, light));
+  }
+  return grid.downsample(s);
+}
+
+double fitting_focal_length(const std::vector<Face>& faces, const View& view,
+                            const std::vector<Turn>& turns, double margin) {
+  double widest = 0.0;
+  for (Turn turn : turns) {
+    View turned = view;
+    turned.turn = turn;
+    for (const Face& face : faces) {
+      for (Vec3 p : face.loops[0]) {
+        const Vec3 q = to_camera(p, turned);
+        widest = std::max(widest, std::fabs(q.x / -q.z) / (0.5 * view.width));
+        widest = std::max(widest, std::fabs(q.y / -q.z) / (0.5 * view.height));
+      }
+    }
+  }
+  return margin / widest;
+}
+
+}  // namespace render_frames
