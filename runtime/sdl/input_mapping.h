@@ -1,0 +1,58 @@
+// How window input becomes the picture box's event arguments: pure arithmetic with no
+// window system in it, so it can be checked without a display.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace rt::sdl {
+
+// The key codes of a typed text, in order: one per UTF-16 code unit. A character above
+// U+FFFF gives its two surrogates, and a unit above 0x7FFF keeps its 16 bits (so reads
+// negative), so no character outside ASCII can ever equal an ASCII code.
+class KeyCodes {
+ public:
+  static constexpr std::size_t kCapacity = 64;  // at least one slot per byte of input
+
+  const std::int16_t* begin() const { return codes_.data(); }
+  const std::int16_t* end() const { return codes_.data() + count_; }
+  std::size_t size() const { return count_; }
+
+ private:
+  friend KeyCodes key_codes_of_text(std::string_view utf8);
+  std::array<std::int16_t, kCapacity> codes_{};
+  std::size_t count_ = 0;
+};
+
+// Decodes `utf8` (at most KeyCodes::kCapacity bytes are read); a byte that does not
+// belong to a well-formed sequence gives U+FFFD. Allocates nothing.
+KeyCodes key_codes_of_text(std::string_view utf8);
+
+// One axis of the box's user scale: the edge's width in pixels, the inside's extent in
+// pixels, and the scale's extent across that inside.
+struct ScaleAxis {
+  int edge;
+  int inside_pixels;
+  float extent;
+};
+
+// The user-scale coordinate of window pixel `pixel` on `axis`: computed in double and
+// rounded once to float; neither snapped to whole units nor clamped to the inside.
+float to_user_scale(int pixel, const ScaleAxis& axis);
+
+// The held-button mask of a mouse event from the window system's button bits, where
+// bit (b - 1) is set while button b is down (1 left, 2 middle, 3 right): left 1,
+// right 2, middle 4.
+std::int16_t button_mask(std::uint32_t held_button_bits);
+
+// The modifier mask of a mouse event: Shift 1, Ctrl 2, Alt 4.
+struct HeldModifiers {
+  bool shift;
+  bool ctrl;
+  bool alt;
+};
+std::int16_t shift_mask(const HeldModifiers& held);
+
+}  // namespace rt::sdl

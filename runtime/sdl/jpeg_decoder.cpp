@@ -1,0 +1,111 @@
+#include "runtime/sdl/jpeg_decoder.h"
+
+#include <turbojpeg.h>
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <limits>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "runtime/sdl/platform_error.h"
+
+namespace rt::sdl {
+namespace {
+
+// The library's default, accurate integer transform and smooth chroma upsampling: the
+// same pixels on every machine, as the window tests expect.
+constexpr int kDecodeFlags = 0;
+
+TJPF pixel_format_of(PixelLayout layout) {
+  switch (layout) {
+    case PixelLayout::RGB: return TJPF_RGB;
+    case PixelLayout::BGR: return TJPF_BGR;
+    case PixelLayout::RGBX: return TJPF_RGBX;
+    case PixelLayout::BGRX: return TJPF_BGRX;
+    case PixelLayout::XRGB: return TJPF_XRGB;
+    case PixelLayout::XBGR: return TJPF_XBGR;
+    case PixelLayout::RGBA: return TJPF_RGBA;
+    case PixelLayout::BGRA: return TJPF_BGRA;
+    case PixelLayout::ARGB: return TJPF_ARGB;
+    case PixelLayout::ABGR: return TJPF_ABGR;
+  }
+  return TJPF_BGRX;
+}
+
+unsigned long jpeg_length(std::span<const unsigned char> jpeg, const char* name) {
+  if (jpeg.size() > std::numeric_limits<unsigned long>::max()) {
+    throw PlatformError(std::string("cannot decode ") + name, "file too large");
+  }
+  return static_cast<unsigned long>(jpeg.size());
+}
+
+}  // namespace
+
+void JpegDecoder::HandleCloser::operator()(void* handle) const { tjDestroy(handle); }
+
+JpegDecoder::JpegDecoder() : handle_(tjInitDecompress()) {
+  if (!handle_) throw PlatformError("cannot start the JPEG decoder", tjGetErrorStr2(nullptr));
+}
+
+PictureSize JpegDecoder::read_size(std::span<const unsigned char> jpeg, const char* name) {
+  int width = 0, height = 0, subsampling = 0, colorspace = 0;
+  if (tjDecompressHeader3(handle_.get(), jpeg.data(), jpeg_length(jpeg, name), &width, &height,
+                          &subsampling, &colorspace) != 0) {
+    throw PlatformError(std::string("cannot decode ") + name, tjGetErrorStr2(handle_.get()));
+  }
+  return {width, height};
+}
+
+void JpegDecoder::decode(const DecodeTarget& target) {
+  // A warning (a truncated or damaged stream) counts as a failure too: the picture
+  // would show grey where data is missing.
+  if (tjDecompress2(handle_.get(), target.jpeg.data(), jpeg_length(target.jpeg, target.name),
+                    target.pixels, target.size.width, target.pitch, target.size.height,
+                    pixel_format_of(target.layout), kDecodeFlags) != 0) {
+    throw PlatformError(std::string("cannot decode ") + target.name,
+                        tjGetErrorStr2(handle_.get()));
+  }
+}
+
+void decode_in_parallel(std::span<const DecodeTarget> targets) {
+  if (targets.empty()) return;
+  const std::size_t thread_count =
+      std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, targets.size());
+  // Each target is written by exactly one thread, into its own memory, so the result
+  // cannot depend on which thread takes which target.
+  std::vector<std::exception_ptr> failures(targets.size());
+  std::atomic<std::size_t> next{0};
+  const auto decode_until_done = [&](JpegDecoder& decoder) {
+    for (std::size_t i = next++; i < targets.size(); i = next++) {
+      try {
+        decoder.decode(targets[i]);
+      } catch (...) {
+        failures[i] = std::current_exception();
+      }
+    }
+  };
+  {
+    std::vector<std::jthread> helpers;
+    helpers.reserve(thread_count - 1);
+    for (std::size_t t = 1; t < thread_count; ++t) {
+      helpers.emplace_back([&] {
+        try {
+          JpegDecoder decoder;
+          decode_until_done(decoder);
+        } catch (const PlatformError&) {
+          // No handle for this helper: the calling thread and the others take its share.
+        }
+      });
+    }
+    JpegDecoder decoder;
+    decode_until_done(decoder);
+  }
+  for (const std::exception_ptr& failure : failures) {
+    if (failure) std::rethrow_exception(failure);
+  }
+}
+
+}  // namespace rt::sdl

@@ -1,0 +1,52 @@
+// Decoding JPEG files into pixel memory that the caller owns.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <span>
+
+namespace rt::sdl {
+
+// The byte order of one decoded pixel in memory, first byte first; X is a byte that is
+// left as the decoder fills it, A is filled opaque.
+enum class PixelLayout { RGB, BGR, RGBX, BGRX, XRGB, XBGR, RGBA, BGRA, ARGB, ABGR };
+
+struct PictureSize {
+  int width;
+  int height;
+};
+
+// One picture to decode, and where to: `pixels` holds `size.height` rows `pitch` bytes
+// apart. `name` says which picture it is in an error report.
+struct DecodeTarget {
+  std::span<const unsigned char> jpeg;
+  const char* name;
+  PixelLayout layout;
+  unsigned char* pixels;
+  int pitch;
+  PictureSize size;
+};
+
+// Owns one decoder handle. A handle serves one thread at a time.
+class JpegDecoder {
+ public:
+  JpegDecoder();  // throws PlatformError when the library cannot make a handle
+
+  // Reads the picture's size from its header; throws PlatformError naming `name`.
+  PictureSize read_size(std::span<const unsigned char> jpeg, const char* name);
+  // Decodes straight into `target.pixels`, with no buffer between; throws PlatformError.
+  void decode(const DecodeTarget& target);
+
+ private:
+  struct HandleCloser {
+    void operator()(void* handle) const;
+  };
+  std::unique_ptr<void, HandleCloser> handle_;
+};
+
+// Decodes every target, spread over the machine's cores, each thread with its own
+// handle; blocks until all are done. The pixels come out the same whatever the thread
+// count. When any fails, throws the PlatformError of the first failing target in order.
+void decode_in_parallel(std::span<const DecodeTarget> targets);
+
+}  // namespace rt::sdl

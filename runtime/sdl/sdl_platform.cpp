@@ -1,0 +1,409 @@
+// The real platform: an SDL window holding the picture box, its input, and the start of
+// the program. The only file that includes SDL.
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+
+#include "runtime/program_end.h"
+#include "runtime/run_program.h"
+#include "runtime/runtime_error.h"
+#include "runtime/sdl/input_mapping.h"
+#include "runtime/sdl/jpeg_decoder.h"
+#include "runtime/sdl/platform_error.h"
+
+namespace rt {
+namespace {
+
+using sdl::PlatformError;
+
+// The picture box's sunken edge, in pixels on each side of its inside.
+constexpr int kEdgeWidth = 2;
+
+// The classic 3-D colours of a sunken edge and the box's background.
+struct Colour {
+  Uint8 r, g, b;
+};
+constexpr Colour kShadow{128, 128, 128};      // outer top and left
+constexpr Colour kDarkShadow{64, 64, 64};     // inner top and left
+constexpr Colour kHighlight{255, 255, 255};   // outer bottom and right
+constexpr Colour kLight{192, 192, 192};       // inner bottom and right
+constexpr Colour kBackground{192, 192, 192};  // the inside where no picture covers it
+
+// The status a control reports when it is handed something it cannot take.
+constexpr std::int32_t kInvalidArgument = static_cast<std::int32_t>(0x80070057);
+
+// Video drivers that SDL falls back to when it reaches no display: they show nothing.
+constexpr std::string_view kHeadlessDrivers[] = {"dummy", "offscreen"};
+
+[[noreturn]] void fail(const std::string& what_failed) {
+  throw PlatformError(what_failed, SDL_GetError());
+}
+
+void report(const char* program, const char* message) {
+  std::fprintf(stderr, "%s: %s\n", program, message);
+}
+
+// Owns SDL's video subsystem (and with it the event queue) for the program's run.
+class SdlVideo {
+ public:
+  explicit SdlVideo(const char* program) {
+    // The window surface goes straight to the X server; left to itself SDL would put it
+    // behind an OpenGL texture, which on a software GL is several times slower per frame.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A held button keeps the pointer's movements coming, with positions outside the window.
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+      throw PlatformError("no display", SDL_GetError() + advice(program));
+    }
+  }
+  ~SdlVideo() { SDL_Quit(); }
+  SdlVideo(const SdlVideo&) = delete;
+  SdlVideo& operator=(const SdlVideo&) = delete;
+
+  // Refuses a driver that would play into nothing, as SDL may choose when no display is
+  // reachable.
+  static void require_display(const char* program) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    for (std::string_view headless : kHeadlessDrivers) {
+      if (driver && headless == driver) {
+        throw PlatformError("no display", std::string("SDL chose its '") + driver +
+                                              "' video driver, which shows nothing" +
+                                              advice(program));
+      }
+    }
+  }
+
+ private:
+  static std::string advice(const char* program) {
+    return std::string("; run it in a desktop session, or under Xvfb (xvfb-run ./") + program +
+           ")";
+  }
+};
+
+struct WindowCloser {
+  void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+};
+struct SurfaceFreer {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using WindowOwner = std::unique_ptr<SDL_Window, WindowCloser>;
+using SurfaceOwner = std::unique_ptr<SDL_Surface, SurfaceFreer>;
+
+// A decoded picture: owns the surface its pixels were decoded into, kept in the window's
+// own pixel format where the decoder can write that, so that drawing it is a plain copy.
+class SurfacePicture final : public Picture {
+ public:
+  explicit SurfacePicture(SurfaceOwner surface) : surface_(std::move(surface)) {}
+  int width() const override { return surface_->w; }
+  int height() const override { return surface_->h; }
+  SDL_Surface* surface() const { return surface_.get(); }
+
+ private:
+  SurfaceOwner surface_;
+};
+
+// The surface format a picture is decoded into, and the decoder's name for it.
+struct PictureFormat {
+  Uint32 surface_format;
+  sdl::PixelLayout layout;
+};
+
+PictureFormat picture_format_for(Uint32 window_format) {
+  using sdl::PixelLayout;
+  constexpr bool kLittleEndian = SDL_BYTEORDER == SDL_LIL_ENDIAN;
+  switch (window_format) {
+    case SDL_PIXELFORMAT_XRGB8888:
+      return {window_format, kLittleEndian ? PixelLayout::BGRX : PixelLayout::XRGB};
+    case SDL_PIXELFORMAT_XBGR8888:
+      return {window_format, kLittleEndian ? PixelLayout::RGBX : PixelLayout::XBGR};
+    case SDL_PIXELFORMAT_RGBX8888:
+      return {window_format, kLittleEndian ? PixelLayout::XBGR : PixelLayout::RGBX};
+    case SDL_PIXELFORMAT_BGRX8888:
+      return {window_format, kLittleEndian ? PixelLayout::XRGB : PixelLayout::BGRX};
+    case SDL_PIXELFORMAT_RGBA32: return {window_format, PixelLayout::RGBA};
+    case SDL_PIXELFORMAT_BGRA32: return {window_format, PixelLayout::BGRA};
+    case SDL_PIXELFORMAT_ARGB32: return {window_format, PixelLayout::ARGB};
+    case SDL_PIXELFORMAT_ABGR32: return {window_format, PixelLayout::ABGR};
+    case SDL_PIXELFORMAT_RGB24: return {window_format, PixelLayout::RGB};
+    case SDL_PIXELFORMAT_BGR24: return {window_format, PixelLayout::BGR};
+    default:
+      // A format the decoder cannot write: the blit converts on each draw.
+      return {SDL_PIXELFORMAT_BGRA32, PixelLayout::BGRA};
+  }
+}
+
+// Decodes every picture into a surface of its own, all before the first is shown.
+std::vector<PictureRef> decode_pictures(std::span<const std::span<const unsigned char>> files,
+                                        Uint32 window_format) {
+  const PictureFormat format = picture_format_for(window_format);
+  std::vector<std::string> names;
+  names.reserve(files.size());
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    names.push_back("the picture of image " + std::to_string(i + 1));
+  }
+
+  sdl::JpegDecoder header_reader;
+  std::vector<PictureRef> pictures;
+  std::vector<sdl::DecodeTarget> targets;
+  pictures.reserve(files.size());
+  targets.reserve(files.size());
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const sdl::PictureSize size = header_reader.read_size(files[i], names[i].c_str());
+    SurfaceOwner surface(SDL_CreateRGBSurfaceWithFormat(
+        0, size.width, size.height, SDL_BITSPERPIXEL(format.surface_format),
+        format.surface_format));
+    if (!surface) fail("cannot make room for " + names[i]);
+    // Drawn as an opaque copy even in a format with alpha.
+    SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
+    targets.push_back({files[i], names[i].c_str(), format.layout,
+                       static_cast<unsigned char*>(surface->pixels), surface->pitch, size});
+    pictures.push_back(std::make_shared<SurfacePicture>(std::move(surface)));
+  }
+  sdl::decode_in_parallel(targets);
+  return pictures;
+}
+
+// The form's window and its one visible control, the picture box, and the event pump
+// that feeds the box's handlers. Runs on the GUI thread only.
+class SdlPlatform final : public Platform {
+ public:
+  explicit SdlPlatform(const FormDefinition& definition)
+      : client_{0, 0, definition.client_width / kTwipsPerPixel,
+                definition.client_height / kTwipsPerPixel},
+        box_{0, 0, definition.picture_box_width / kTwipsPerPixel,
+             definition.picture_box_height / kTwipsPerPixel},
+        inside_{box_.x + kEdgeWidth, box_.y + kEdgeWidth, box_.w - 2 * kEdgeWidth,
+                box_.h - 2 * kEdgeWidth},
+        x_axis_{inside_.x, inside_.w, definition.scale_width},
+        y_axis_{inside_.y, inside_.h, definition.scale_height},
+        window_(SDL_CreateWindow(definition.caption, SDL_WINDOWPOS_UNDEFINED,
+                                 SDL_WINDOWPOS_UNDEFINED, client_.w, client_.h,
+                                 SDL_WINDOW_HIDDEN)) {
+    if (!window_) fail("cannot open the window");
+    SDL_IntersectRect(&inside_, &client_, &visible_inside_);
+    SDL_StartTextInput();
+  }
+
+  // The pixel format of the window's surface, which pictures are best decoded into.
+  Uint32 pixel_format() { return window_surface()->format->format; }
+
+  void show() { SDL_ShowWindow(window_.get()); }
+
+  // Shows `message` in a box over the window and waits until it is dismissed.
+  void show_error(const char* title, const char* message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, message, window_.get());
+  }
+
+  std::int32_t set_picture(const PictureRef& picture) override {
+    const auto* surface_picture = dynamic_cast<const SurfacePicture*>(picture.get());
+    if (picture && !surface_picture) return kInvalidArgument;
+    picture_ = picture;
+    shown_surface_ = surface_picture ? surface_picture->surface() : nullptr;
+    return 0;
+  }
+
+  std::int32_t hide_form() override {
+    SDL_HideWindow(window_.get());
+    return 0;
+  }
+
+  void run_pending_events(PictureBoxEvents& events) override {
+    SDL_PumpEvents();
+    // Takes the queued events one at a time, so that an event that a handler leaves
+    // behind by ending the program is never half handled.
+    SDL_Event event;
+    for (;;) {
+      const int taken = SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+      if (taken < 0) fail("cannot read the window's events");
+      if (taken == 0) break;
+      dispatch(event, events);
+    }
+    redraw_if_needed();
+  }
+
+ private:
+  SDL_Surface* window_surface() {
+    // Valid until the window changes size; SDL makes a new one then.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+    if (!surface) fail("cannot draw in the window");
+    return surface;
+  }
+
+  void dispatch(const SDL_Event& event, PictureBoxEvents& events) {
+    switch (event.type) {
+      case SDL_QUIT:
+        end_program();
+      case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+          case SDL_WINDOWEVENT_CLOSE:
+            end_program();
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            whole_window_stale_ = true;
+            break;
+          default:
+            break;
+        }
+        break;
+      case SDL_TEXTINPUT:
+        for (std::int16_t code : sdl::key_codes_of_text(event.text.text)) {
+          events.on_key_press(code);
+        }
+        break;
+      case SDL_KEYDOWN:
+        if (const std::int16_t code = control_key_code(event.key.keysym.sym); code != 0) {
+          std::int16_t key_ascii = code;
+          events.on_key_press(key_ascii);
+        }
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (event.button.button != SDL_BUTTON_LEFT) break;
+        if (event.button.clicks >= 2) {
+          // The second press of a double click: its release is no click.
+          left_pressed_on_box_ = false;
+          events.on_double_click();
+        } else {
+          left_pressed_on_box_ = over_box(event.button.x, event.button.y);
+        }
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (event.button.button != SDL_BUTTON_LEFT) break;
+        if (left_pressed_on_box_ && event.button.clicks == 1 &&
+            over_box(event.button.x, event.button.y)) {
+          left_pressed_on_box_ = false;
+          events.on_click();
+        }
+        left_pressed_on_box_ = false;
+        break;
+      case SDL_MOUSEMOTION: {
+        const SDL_Keymod modifiers = SDL_GetModState();
+        std::int16_t button = sdl::button_mask(event.motion.state);
+        std::int16_t shift = sdl::shift_mask({.shift = (modifiers & KMOD_SHIFT) != 0,
+                                              .ctrl = (modifiers & KMOD_CTRL) != 0,
+                                              .alt = (modifiers & KMOD_ALT) != 0});
+        float x = sdl::to_user_scale(event.motion.x, x_axis_);
+        float y = sdl::to_user_scale(event.motion.y, y_axis_);
+        events.on_mouse_move(button, shift, x, y);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+
+  // The code of a key that types no character but has one: 0 for every other key, whose
+  // press raises nothing. Characters arrive as text, in the keyboard's own layout.
+  static std::int16_t control_key_code(SDL_Keycode key) {
+    switch (key) {
+      case SDLK_ESCAPE: return 27;
+      case SDLK_RETURN:
+      case SDLK_KP_ENTER: return 13;
+      case SDLK_BACKSPACE: return 8;
+      case SDLK_TAB: return 9;
+      default: return 0;
+    }
+  }
+
+  // Whether window pixel (x, y) lies on the part of the box that the window shows.
+  bool over_box(int x, int y) const {
+    const SDL_Point point{x, y};
+    return SDL_PointInRect(&point, &box_) && SDL_PointInRect(&point, &client_);
+  }
+
+  void redraw_if_needed() {
+    if (!whole_window_stale_ && shown_surface_ == drawn_surface_) return;
+    SDL_Surface* const screen = window_surface();
+    if (whole_window_stale_) draw_edge(screen);
+    draw_inside(screen);
+    const SDL_Rect& changed = whole_window_stale_ ? client_ : visible_inside_;
+    if (SDL_UpdateWindowSurfaceRects(window_.get(), &changed, 1) != 0) {
+      fail("cannot draw in the window");
+    }
+    drawn_surface_ = shown_surface_;
+    whole_window_stale_ = false;
+  }
+
+  void fill(SDL_Surface* screen, const SDL_Rect& rect, Colour colour) {
+    SDL_FillRect(screen, &rect, SDL_MapRGB(screen->format, colour.r, colour.g, colour.b));
+  }
+
+  void draw_edge(SDL_Surface* screen) {
+    SDL_SetClipRect(screen, nullptr);
+    const SDL_Rect& b = box_;
+    // Outer ring, then inner ring; top and left first, so the bottom and right lines
+    // own the two corners where they meet them.
+    fill(screen, {b.x, b.y, b.w, 1}, kShadow);
+    fill(screen, {b.x, b.y, 1, b.h}, kShadow);
+    fill(screen, {b.x, b.y + b.h - 1, b.w, 1}, kHighlight);
+    fill(screen, {b.x + b.w - 1, b.y, 1, b.h}, kHighlight);
+    fill(screen, {b.x + 1, b.y + 1, b.w - 2, 1}, kDarkShadow);
+    fill(screen, {b.x + 1, b.y + 1, 1, b.h - 2}, kDarkShadow);
+    fill(screen, {b.x + 1, b.y + b.h - 2, b.w - 2, 1}, kLight);
+    fill(screen, {b.x + b.w - 2, b.y + 1, 1, b.h - 2}, kLight);
+  }
+
+  void draw_inside(SDL_Surface* screen) {
+    // The picture keeps its own size, cut off at the inside's edges.
+    SDL_SetClipRect(screen, &inside_);
+    if (!shown_surface_ || shown_surface_->w < visible_inside_.w ||
+        shown_surface_->h < visible_inside_.h) {
+      fill(screen, inside_, kBackground);
+    }
+    if (shown_surface_) {
+      SDL_Rect at{inside_.x, inside_.y, 0, 0};
+      if (SDL_BlitSurface(shown_surface_, nullptr, screen, &at) != 0) {
+        fail("cannot draw the picture");
+      }
+    }
+  }
+
+  const SDL_Rect client_;   // the window's client area
+  const SDL_Rect box_;      // the picture box, reaching below the client area
+  const SDL_Rect inside_;   // the box less its edge
+  SDL_Rect visible_inside_;  // the part of the inside that the client area shows
+  const sdl::ScaleAxis x_axis_;
+  const sdl::ScaleAxis y_axis_;
+  WindowOwner window_;
+
+  PictureRef picture_;  // keeps the shown picture alive
+  SDL_Surface* shown_surface_ = nullptr;
+  SDL_Surface* drawn_surface_ = nullptr;  // what the window shows now
+  bool whole_window_stale_ = true;        // nothing drawn yet, or exposed since
+  bool left_pressed_on_box_ = false;      // a click's press, waiting for its release
+};
+
+}  // namespace
+
+int run_program(const FormDefinition& definition, FormFactory make_form) {
+  try {
+    const SdlVideo video(definition.name);
+    SdlVideo::require_display(definition.name);
+    SdlPlatform platform(definition);
+    const std::vector<PictureRef> pictures =
+        decode_pictures(definition.image_pictures, platform.pixel_format());
+    std::unique_ptr<Form> form = make_form(platform, pictures);
+    platform.show();
+    try {
+      form->on_activate();
+    } catch (const RuntimeError& error) {
+      report(definition.name, error.what());
+      platform.show_error(definition.name, error.what());
+      return 1;
+    }
+    return 0;
+  } catch (const ProgramEnd&) {
+    return 0;
+  } catch (const std::exception& error) {
+    report(definition.name, error.what());
+    return 1;
+  }
+}
+
+}  // namespace rt
