@@ -98,5 +98,34 @@ TEST(Rasteriser, TurnBringsTheTopTowardTheViewer) {
   expect_pixels(render(plate, tiny_view(18)), {{10, 7, kRed}, {10, 12, kBlue}});
 }
 
+TEST(Rasteriser, OutlinesMarkPartsFoldsAndDepthJumpsButNotFlatSeams) {
+  // Two unit squares side by side meeting on the picture's centre column; the seam lies
+  // between pixels 9 and 10.
+  const Face left = square(-1.0, -1.0, 0.0, 1.0, 0.0, kRed);
+  struct Case {
+    const char* what;
+    Face right;
+    bool outlined;
+  };
+  const Case cases[] = {
+      {"one flat part", square(0.0, -1.0, 1.0, 1.0, 0.0, kRed), false},
+      {"another part", square(0.0, -1.0, 1.0, 1.0, 0.0, kBlue), true},
+      {"in front", square(0.0, -1.0, 1.0, 1.0, 0.3, kRed), true},
+      {"folded back 45 degrees", {{{{0.0, -1.0, 0.0}, {1.0, -1.0, -1.0}, {1.0, 1.0, -1.0}, {0.0, 1.0, 0.0}}}, kRed}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    View view = tiny_view();
+    // A depth jump of 2% flags the step in front but not the fold, which must show by itself.
+    view.outlines = {1.0, kBlack, 0.8, 0.02};
+    const Image image = render({left, c.right}, view);
+    const bool left_plain = image.at(9, 10) == kRed;
+    const bool right_plain = image.at(10, 10) == c.right.colour;
+    EXPECT_EQ(!left_plain && !right_plain, c.outlined);
+    // Away from every edge the faces keep their colours.
+    expect_pixels(image, {{7, 10, kRed}});
+  }
+}
+
 }  // namespace
 }  // namespace render_frames

@@ -7,7 +7,7 @@ namespace render_frames {
 namespace {
 
 constexpr int kSupersampling = 4;
-constexpr double kCameraDistance = 6.0;
+constexpr double kCameraDistance = 8.0;
 // The share of the picture's half-width or half-height that the group may reach at any angle.
 constexpr double kFill = 0.94;
 
@@ -18,8 +18,10 @@ FrameRenderer::FrameRenderer() : faces_(machine_parts()) {
   view_.height = kFrameHeight;
   view_.supersampling = kSupersampling;
   view_.distance = kCameraDistance;
-  // Light from the upper left, in front; it stays put while the parts turn.
-  view_.light = {{-0.45, 0.65, 0.62}, 0.32, 0.75};
+  // A key light from the upper left in front and a weaker fill from the lower right; both stay
+  // put while the parts turn, so no face the camera sees is left in the dark.
+  view_.light = {{-0.4, 0.5, 0.75}, 0.3, 0.65, {0.5, -0.45, 0.6}, 0.25};
+  view_.outlines = {1.0, {20, 20, 24}, 0.8, 0.004};
   std::vector<Turn> turns;
   for (int i = 0; i < kFrameCount; ++i) {
     turns.push_back(fifteen_degree_turn(i));

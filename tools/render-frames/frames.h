@@ -11,7 +11,7 @@ namespace render_frames {
 inline constexpr int kFrameCount = 24;
 inline constexpr int kFrameWidth = 800;
 inline constexpr int kFrameHeight = 700;
-inline constexpr int kJpegQuality = 92;
+inline constexpr int kJpegQuality = 95;
 
 // Builds the scene once and renders any frame of the turn: frame i shows the group turned by
 // 15 degrees times i about the picture's horizontal axis, its top coming toward the viewer.

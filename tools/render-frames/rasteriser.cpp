@@ -8,6 +8,8 @@ namespace render_frames {
 
 namespace {
 
+constexpr int kBackground = -1;
+
 // Camera coordinates: x right, y up, the camera at the origin looking down -z.
 Vec3 to_camera(Vec3 p, const View& view) {
   const Turn t = view.turn;
@@ -33,7 +35,9 @@ Vec3 newell_normal(const std::vector<Vec3>& loop) {
 }
 
 Rgb shade(Rgb colour, Vec3 normal, const Light& light) {
-  const double lit = light.ambient + light.diffuse * std::max(0.0, dot(normal, light.direction));
+  const double lit = light.ambient +
+                     light.diffuse * std::max(0.0, dot(normal, normalised(light.direction))) +
+                     light.fill * std::max(0.0, dot(normal, normalised(light.fill_direction)));
   auto channel = [lit](std::uint8_t c) {
     return static_cast<std::uint8_t>(std::min(255.0, std::floor(c * lit + 0.5)));
   };
@@ -45,16 +49,24 @@ struct Edge {
   Vec2 b;
 };
 
-// The supersampled picture: one colour and one depth (1 / distance, larger is nearer) a sample.
+// What a drawn face shows: its lit colour, and what the outlines need to know of it.
+struct Shown {
+  Rgb lit;
+  Rgb colour;
+  Vec3 normal;
+};
+
+// The supersampled picture: which face each sample shows, and its depth (1 / distance,
+// larger is nearer).
 class SampleGrid {
  public:
   SampleGrid(int width, int height)
-      : width_(width), height_(height), colour_(std::size_t(width) * height, Rgb{}),
+      : width_(width), height_(height), face_(std::size_t(width) * height, kBackground),
         depth_(std::size_t(width) * height, 0.0f) {}
 
   // Fills the face whose samples lie between crossings of edges (even-odd), with depth
   // a + b x + c y in sample coordinates; nearer samples win.
-  void fill(const std::vector<Edge>& edges, double a, double b, double c, Rgb colour) {
+  void fill(const std::vector<Edge>& edges, double a, double b, double c, int face) {
     double top = height_;
     double bottom = 0.0;
     for (const Edge& e : edges) {
@@ -82,16 +94,72 @@ class SampleGrid {
           const std::size_t index = std::size_t(row) * width_ + column;
           if (depth > depth_[index]) {
             depth_[index] = depth;
-            colour_[index] = colour;
+            face_[index] = face;
           }
         }
       }
     }
   }
 
+  // Marks the samples on outlines, each line radius samples wide on either side.
+  std::vector<bool> outline_mask(const std::vector<Shown>& shown, const Outlines& outlines,
+                                 int radius) const {
+    auto meet = [&](std::size_t i, std::size_t j) {
+      const int f = face_[i];
+      const int g = face_[j];
+      if (f == g) {
+        return false;
+      }
+      if (f == kBackground || g == kBackground) {
+        return true;
+      }
+      const double near = std::max(depth_[i], depth_[j]);
+      if (std::fabs(double(depth_[i]) - depth_[j]) > outlines.depth_jump * near) {
+        return true;
+      }
+      return !(shown[f].colour == shown[g].colour) ||
+             dot(shown[f].normal, shown[g].normal) < outlines.fold_cos;
+    };
+    std::vector<bool> seed(face_.size(), false);
+    for (int y = 0; y < height_; ++y) {
+      for (int x = 0; x < width_; ++x) {
+        const std::size_t i = std::size_t(y) * width_ + x;
+        if (x + 1 < width_ && meet(i, i + 1)) {
+          seed[i] = seed[i + 1] = true;
+        }
+        if (y + 1 < height_ && meet(i, i + width_)) {
+          seed[i] = seed[i + width_] = true;
+        }
+      }
+    }
+    // Widen the seeds into a square brush, one axis at a time.
+    std::vector<bool> across(face_.size(), false);
+    for (int y = 0; y < height_; ++y) {
+      for (int x = 0; x < width_; ++x) {
+        if (seed[std::size_t(y) * width_ + x]) {
+          for (int k = std::max(0, x - radius); k <= std::min(width_ - 1, x + radius); ++k) {
+            across[std::size_t(y) * width_ + k] = true;
+          }
+        }
+      }
+    }
+    std::vector<bool> mask(face_.size(), false);
+    for (int y = 0; y < height_; ++y) {
+      for (int x = 0; x < width_; ++x) {
+        if (across[std::size_t(y) * width_ + x]) {
+          for (int k = std::max(0, y - radius); k <= std::min(height_ - 1, y + radius); ++k) {
+            mask[std::size_t(k) * width_ + x] = true;
+          }
+        }
+      }
+    }
+    return mask;
+  }
+
   // Averages each factor x factor block into one pixel. The average is taken on squared
   // values, a close stand-in for linear light, so edges do not look too dark or too thin.
-  Image downsample(int factor) const {
+  Image downsample(int factor, const std::vector<Shown>& shown, const std::vector<bool>& lines,
+                   Rgb line_colour) const {
     Image image{width_ / factor, height_ / factor, {}};
     image.rgb.resize(std::size_t(image.width) * image.height * 3);
     const double samples = double(factor) * factor;
@@ -101,7 +169,11 @@ class SampleGrid {
         long sum[3] = {0, 0, 0};
         for (int j = 0; j < factor; ++j) {
           for (int i = 0; i < factor; ++i) {
-            const Rgb c = colour_[std::size_t(y * factor + j) * width_ + (x * factor + i)];
+            const std::size_t index = std::size_t(y * factor + j) * width_ + (x * factor + i);
+            const int f = face_[index];
+            const Rgb c = !lines.empty() && lines[index] ? line_colour
+                          : f == kBackground             ? Rgb{}
+                                                         : shown[f].lit;
             sum[0] += long(c.r) * c.r;
             sum[1] += long(c.g) * c.g;
             sum[2] += long(c.b) * c.b;
@@ -118,7 +190,7 @@ class SampleGrid {
  private:
   int width_;
   int height_;
-  std::vector<Rgb> colour_;
+  std::vector<int> face_;
   std::vector<float> depth_;
 };
 
@@ -136,10 +208,8 @@ Image render(const std::vector<Face>& faces, const View& view) {
   const double scale = view.focal_length * s;
   const double cx = 0.5 * view.width * s;
   const double cy = 0.5 * view.height * s;
-  const Vec3 light_direction = normalised(view.light.direction);
-  Light light = view.light;
-  light.direction = light_direction;
 
+  std::vector<Shown> shown;
   std::vector<Edge> edges;
   for (const Face& face : faces) {
     std::vector<std::vector<Vec3>> loops;
@@ -185,9 +255,18 @@ Image render(const std::vector<Face>& faces, const View& view) {
     const double b = normal.x / (scale * d);
     const double c = -normal.y / (scale * d);
     const double a = (-normal.x * cx / scale + normal.y * cy / scale - normal.z) / d;
-    grid.fill(edges, a, b, c, shade(face.colour, normal, light));
+    grid.fill(edges, a, b, c, static_cast<int>(shown.size()));
+    shown.push_back({shade(face.colour, normal, view.light), face.colour, normal});
   }
-  return grid.downsample(s);
+
+  std::vector<bool> lines;
+  if (view.outlines.width > 0.0) {
+    // Seeds mark the two samples either side of a meeting, so a brush of radius r draws a
+    // line 2 r + 2 samples wide.
+    const int radius = std::max(0, static_cast<int>(std::floor(0.5 * (view.outlines.width * s - 2.0) + 0.5)));
+    lines = grid.outline_mask(shown, view.outlines, radius);
+  }
+  return grid.downsample(s, shown, lines, view.outlines.colour);
 }
 
 double fitting_focal_length(const std::vector<Face>& faces, const View& view,

@@ -9,12 +9,23 @@
 
 namespace render_frames {
 
-// A fixed light: faces are lit by how squarely they face direction (toward the light,
-// in camera coordinates), plus ambient light that reaches every face.
+// Fixed lights: faces are lit by how squarely they face direction and fill_direction (both
+// toward the light, in camera coordinates), plus ambient light that reaches every face.
 struct Light {
   Vec3 direction{0.0, 0.0, 1.0};
   double ambient = 1.0;
   double diffuse = 0.0;
+  Vec3 fill_direction{0.0, 0.0, 1.0};
+  double fill = 0.0;
+};
+
+// Dark lines drawn where a face meets the background, another part (a face of another
+// colour), a face further away, or a face of its own part at a sharp fold.
+struct Outlines {
+  double width = 0.0;          // in pixels; 0 draws none
+  Rgb colour;
+  double fold_cos = 0.8;       // faces whose normals' cosine is below this meet at a fold
+  double depth_jump = 0.004;   // relative change of 1 / distance between neighbouring samples
 };
 
 // How the scene is seen. The scene turns by turn about the x axis (its top coming toward the
@@ -27,6 +38,7 @@ struct View {
   double focal_length = 1.0;  // in pixels
   Turn turn;
   Light light;
+  Outlines outlines;
 };
 
 // A picture in 8-bit RGB, row after row from the top left.
