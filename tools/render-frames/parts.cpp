@@ -76,10 +76,13 @@ std::vector<Face> machine_parts() {
   }
   add_extrusion(faces, large_gear, -0.1, 0.1, at(large_centre), kLargeGear);
   add_splined_shaft(faces, large_centre, -0.55, 0.42);
+  // Hubs behind both gears carry them on their shafts.
+  add_cylinder(faces, large_centre, 0.26, -0.22, -0.1, kLargeGear, 0.145);
 
   add_extrusion(faces, {spur_gear(small), {circle({0.0, 0.0}, 0.145, kRoundCorners)}}, -0.1, 0.1,
                 at(small_centre), kSmallGear);
   add_splined_shaft(faces, small_centre, -0.45, 0.5);
+  add_cylinder(faces, small_centre, 0.22, -0.2, -0.1, kSmallGear, 0.145);
   // A flanged bush on the small gear's shaft, in front of the gear.
   add_cylinder(faces, small_centre, 0.24, 0.1, 0.15, kBush, 0.145);
   add_cylinder(faces, small_centre, 0.19, 0.15, 0.34, kBush, 0.145);
@@ -113,6 +116,8 @@ std::vector<Face> machine_parts() {
     add_extrusion(faces, {circle({0.0, 0.0}, stage[2], kRoundCorners), {}}, stage[0], stage[1],
                   standing_along_y({piston_x, 0.0, 0.0}), kPiston);
   }
+  // The gudgeon pin crosses the skirt front to back and stands proud of it on both sides.
+  add_cylinder(faces, {piston_x, rack_top + 0.17}, 0.06, -0.33, 0.33, kPin, 0.03);
 
   // A channel standing upright at the left, open toward the viewer, with a slider in it.
   const double channel_x = -1.32;
