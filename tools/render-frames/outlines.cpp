@@ -88,6 +88,16 @@ Outline spur_gear(const GearTeeth& teeth) {
   return outline;
 }
 
+double meshing_phase(const GearTeeth& gear, const GearTeeth& other, double direction) {
+  // How far gear's nearest tooth lies past the line of centres, as an angle on gear.
+  const double step = 2.0 * kPi / gear.count;
+  const double past = gear.phase - direction;
+  const double offset = past - step * std::floor(past / step);
+  // Rolling at the contact point, an arc on one pitch circle maps to an equal arc the other
+  // way round on the other; half a pitch on from that lies the middle of other's tooth.
+  return direction + kPi - offset * pitch_radius(gear) / pitch_radius(other) + kPi / other.count;
+}
+
 Outline rack(double x0, double x1, double module, double first_tooth, double depth) {
   const double pitch = kPi * module;
   const double slope = fixed_sin(kPressureAngle) / fixed_cos(kPressureAngle);

@@ -24,6 +24,10 @@ Outline spur_gear(const GearTeeth& teeth);
 // Pitch radius of a gear: two gears mesh when their centres lie this far apart added together.
 double pitch_radius(const GearTeeth& teeth);
 
+// The phase that lets gear other mesh with gear when other's centre lies the sum of their pitch
+// radii away in direction (radians): each tooth across the line of centres meets a gap.
+double meshing_phase(const GearTeeth& gear, const GearTeeth& other, double direction);
+
 // A straight toothed rack along x: its pitch line is y = 0, teeth point toward +y, tooth
 // centres at first_tooth + k * pi * module, and the bar reaches down to y = -depth.
 Outline rack(double x0, double x1, double module, double first_tooth, double depth);

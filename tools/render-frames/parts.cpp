@@ -56,104 +56,138 @@ void add_splined_shaft(std::vector<Face>& faces, Vec2 centre, double z0, double 
   add_extrusion(faces, {splined_section(8, 0.11, 0.14), {}}, z0, z1, at(centre), kShaft);
 }
 
-}  // namespace
+// Where the parts meet: the gears mesh, the rack meshes with the small gear and carries the
+// piston, and the rod links a crank pin on the large gear to a slider in the channel.
+struct Layout {
+  GearTeeth large;
+  GearTeeth small;
+  Vec2 large_centre;
+  Vec2 small_centre;
+  double rack_pitch_x;  // the rack's pitch line, upright
+  double rack_top;      // where the piston sits on the rack
+  Vec2 crank;
+  Vec2 slider;
+  double channel_x;
+  Vec2 flange_centre;
+};
 
-std::vector<Face> machine_parts() {
-  std::vector<Face> faces;
+Layout lay_out() {
+  Layout l;
+  // The small gear sits 30 degrees below the large one's right-hand side.
+  const double direction = -kPi / 6.0;
+  l.large = {kLargeTeeth, kModule, kPi / kLargeTeeth + direction};
+  l.small = {kSmallTeeth, kModule, 0.0};
+  l.small.phase = meshing_phase(l.large, l.small, direction);
+  l.large_centre = {-0.3, 0.15};
+  const double centres = pitch_radius(l.large) + pitch_radius(l.small);
+  l.small_centre = l.large_centre + Vec2{centres * std::sqrt(3.0) / 2.0, -centres / 2.0};
+  l.rack_pitch_x = l.small_centre.x + pitch_radius(l.small);
+  l.rack_top = 0.45;
+  l.channel_x = -1.32;
+  l.crank = l.large_centre + Vec2{-0.36, -0.16};
+  l.slider = {l.channel_x, -0.65};
+  l.flange_centre = {-1.2, 0.88};
+  return l;
+}
 
-  // Two gears in mesh: the small one sits 30 degrees below the large one's right-hand side,
-  // with a tooth of each on the line between the centres meeting a gap of the other.
-  const GearTeeth large{kLargeTeeth, kModule, kPi / kLargeTeeth - kPi / 6.0};
-  const GearTeeth small{kSmallTeeth, kModule, 0.0};
-  const Vec2 large_centre{-0.3, 0.15};
-  const double centres = pitch_radius(large) + pitch_radius(small);
-  const Vec2 small_centre = large_centre + Vec2{centres * std::sqrt(3.0) / 2.0, -centres / 2.0};
-
-  Region large_gear{spur_gear(large), {circle({0.0, 0.0}, 0.145, kRoundCorners)}};
+// The two gears on their splined shafts, with the hubs behind them, the bush in front of the
+// small one and the cam-like sector in front of the large one.
+void add_gear_train(std::vector<Face>& faces, const Layout& l) {
+  const Outline bore = circle({0.0, 0.0}, 0.145, kRoundCorners);
+  Region large_gear{spur_gear(l.large), {bore}};
   for (int k = 0; k < 5; ++k) {
     const double a = 2.0 * kPi * k / 5 + kPi / 2.0;
     large_gear.holes.push_back(circle({0.4 * fixed_cos(a), 0.4 * fixed_sin(a)}, 0.1, 32));
   }
-  add_extrusion(faces, large_gear, -0.1, 0.1, at(large_centre), kLargeGear);
-  add_splined_shaft(faces, large_centre, -0.55, 0.42);
-  // Hubs behind both gears carry them on their shafts.
-  add_cylinder(faces, large_centre, 0.26, -0.22, -0.1, kLargeGear, 0.145);
+  add_extrusion(faces, large_gear, -0.1, 0.1, at(l.large_centre), kLargeGear);
+  add_splined_shaft(faces, l.large_centre, -0.55, 0.42);
+  add_cylinder(faces, l.large_centre, 0.26, -0.22, -0.1, kLargeGear, 0.145);
 
-  add_extrusion(faces, {spur_gear(small), {circle({0.0, 0.0}, 0.145, kRoundCorners)}}, -0.1, 0.1,
-                at(small_centre), kSmallGear);
-  add_splined_shaft(faces, small_centre, -0.45, 0.5);
-  add_cylinder(faces, small_centre, 0.22, -0.2, -0.1, kSmallGear, 0.145);
-  // A flanged bush on the small gear's shaft, in front of the gear.
-  add_cylinder(faces, small_centre, 0.24, 0.1, 0.15, kBush, 0.145);
-  add_cylinder(faces, small_centre, 0.19, 0.15, 0.34, kBush, 0.145);
+  add_extrusion(faces, {spur_gear(l.small), {bore}}, -0.1, 0.1, at(l.small_centre), kSmallGear);
+  add_splined_shaft(faces, l.small_centre, -0.45, 0.5);
+  add_cylinder(faces, l.small_centre, 0.22, -0.2, -0.1, kSmallGear, 0.145);
+  // A flanged bush: collar against the gear, then the sleeve.
+  add_cylinder(faces, l.small_centre, 0.24, 0.1, 0.15, kBush, 0.145);
+  add_cylinder(faces, l.small_centre, 0.19, 0.15, 0.34, kBush, 0.145);
 
-  // A cam-like sector on the large gear's shaft, its lobe toward the upper right.
-  add_extrusion(faces,
-                {sector(0.24, 0.58, radians(15.0), radians(105.0)),
-                 {circle({0.0, 0.0}, 0.145, kRoundCorners)}},
-                0.1, 0.18, at(large_centre), kCam);
+  add_extrusion(faces, {sector(0.24, 0.58, radians(15.0), radians(105.0)), {bore}}, 0.1, 0.18,
+                at(l.large_centre), kCam);
+}
 
-  // A vertical rack meshing with the small gear from its right, carried by a piston on top.
-  // The small gear has a tooth pointing straight at the rack, so the rack has a gap there.
-  const double rack_pitch_x = small_centre.x + pitch_radius(small);
+// The upright rack right of the small gear, and the piston it carries on top.
+void add_rack_and_piston(std::vector<Face>& faces, const Layout& l) {
   Placement rack_place;
   rack_place.x_axis = {0.0, 1.0, 0.0};
   rack_place.y_axis = {-1.0, 0.0, 0.0};
-  rack_place.origin = {rack_pitch_x, 0.0, 0.0};
-  const double rack_top = 0.45;
-  add_extrusion(faces,
-                {rack(-1.2, rack_top, kModule, small_centre.y + kPi * kModule / 2.0, 0.2), {}},
-                -0.08, 0.08, rack_place, kRack);
-  const double piston_x = rack_pitch_x + 0.13;
-  // Piston: skirt, two ring grooves, crown; built along its own axis, which stands upright.
-  const double piston_radius = 0.28;
-  const double groove_radius = 0.25;
-  const double stages[][3] = {
-      {rack_top, rack_top + 0.36, piston_radius}, {rack_top + 0.36, rack_top + 0.4, groove_radius},
-      {rack_top + 0.4, rack_top + 0.46, piston_radius}, {rack_top + 0.46, rack_top + 0.5, groove_radius},
-      {rack_top + 0.5, rack_top + 0.6, piston_radius}};
+  rack_place.origin = {l.rack_pitch_x, 0.0, 0.0};
+  // The small gear's teeth lie every 30 degrees from its first at 150, so one points straight
+  // at the rack, level with the gear's centre; the rack has a gap there.
+  const double first_tooth = l.small_centre.y + kPi * kModule / 2.0;
+  add_extrusion(faces, {rack(-1.2, l.rack_top, kModule, first_tooth, 0.2), {}}, -0.08, 0.08,
+                rack_place, kRack);
+
+  // Skirt, two ring grooves and the crown, along the piston's upright axis.
+  const double x = l.rack_pitch_x + 0.13;
+  const double top = l.rack_top;
+  const double radius = 0.28;
+  const double groove = 0.25;
+  const double stages[][3] = {{top, top + 0.36, radius},       {top + 0.36, top + 0.4, groove},
+                              {top + 0.4, top + 0.46, radius}, {top + 0.46, top + 0.5, groove},
+                              {top + 0.5, top + 0.6, radius}};
   for (const auto& stage : stages) {
     add_extrusion(faces, {circle({0.0, 0.0}, stage[2], kRoundCorners), {}}, stage[0], stage[1],
-                  standing_along_y({piston_x, 0.0, 0.0}), kPiston);
+                  standing_along_y({x, 0.0, 0.0}), kPiston);
   }
   // The gudgeon pin crosses the skirt front to back and stands proud of it on both sides.
-  add_cylinder(faces, {piston_x, rack_top + 0.17}, 0.06, -0.33, 0.33, kPin, 0.03);
+  add_cylinder(faces, {x, top + 0.17}, 0.06, -0.33, 0.33, kPin, 0.03);
+}
 
-  // A channel standing upright at the left, open toward the viewer, with a slider in it.
-  const double channel_x = -1.32;
-  const Placement channel_place = standing_along_y({channel_x, 0.0, -0.12});
-  add_extrusion(faces, {channel_section(0.32, 0.22, 0.05), {}}, -1.15, 0.3, channel_place, kChannel);
-  const Vec2 slider{channel_x, -0.65};
-  add_extrusion(faces, {rectangle(-0.11, -0.1, 0.11, 0.1), {}}, -0.07, 0.1, at(slider), kPin);
+// The upright channel at the left, open toward the viewer, its slider, and the connecting
+// rod from the slider up to the crank pin on the large gear.
+void add_slide_and_rod(std::vector<Face>& faces, const Layout& l) {
+  add_extrusion(faces, {channel_section(0.32, 0.22, 0.05), {}}, -1.15, 0.3,
+                standing_along_y({l.channel_x, 0.0, -0.12}), kChannel);
+  add_extrusion(faces, {rectangle(-0.11, -0.1, 0.11, 0.1), {}}, -0.07, 0.1, at(l.slider), kPin);
 
-  // A connecting rod from a crank pin on the large gear down to the slider: two eyes joined by
-  // a thinner web.
-  const Vec2 crank = large_centre + Vec2{-0.36, -0.16};
-  const Vec2 along = crank - slider;
+  // Two eyes joined by a thinner web, laid along the rod.
+  const Vec2 along = l.crank - l.slider;
   const double length = std::sqrt(along.x * along.x + along.y * along.y);
   Placement rod_place;
   rod_place.x_axis = {along.x / length, along.y / length, 0.0};
   rod_place.y_axis = {-along.y / length, along.x / length, 0.0};
-  rod_place.origin = {slider.x, slider.y, 0.0};
+  rod_place.origin = {l.slider.x, l.slider.y, 0.0};
   add_extrusion(faces, {circle({0.0, 0.0}, 0.1, kRoundCorners), {circle({0.0, 0.0}, 0.05, 32)}},
                 0.19, 0.27, rod_place, kRod);
   add_extrusion(faces,
                 {circle({length, 0.0}, 0.13, kRoundCorners), {circle({length, 0.0}, 0.065, 32)}},
                 0.19, 0.27, rod_place, kRod);
-  add_extrusion(faces, {{{0.07, -0.05}, {length - 0.09, -0.075}, {length - 0.09, 0.075}, {0.07, 0.05}}, {}},
+  add_extrusion(faces,
+                {{{0.07, -0.05}, {length - 0.09, -0.075}, {length - 0.09, 0.075}, {0.07, 0.05}}, {}},
                 0.205, 0.255, rod_place, kRod);
-  add_cylinder(faces, slider, 0.05, 0.1, 0.3, kPin);
-  add_cylinder(faces, crank, 0.065, 0.1, 0.3, kPin);
+  add_cylinder(faces, l.slider, 0.05, 0.1, 0.3, kPin);
+  add_cylinder(faces, l.crank, 0.065, 0.1, 0.3, kPin);
+}
 
-  // A flange with six bolt holes and a hub, free at the upper left.
-  const Vec2 flange_centre{-1.2, 0.88};
+// A flange with six bolt holes and a hub, free at the upper left.
+void add_flange(std::vector<Face>& faces, const Layout& l) {
   Region flange{circle({0.0, 0.0}, 0.3, 64), {circle({0.0, 0.0}, 0.08, 32)}};
   for (int k = 0; k < 6; ++k) {
     const double a = 2.0 * kPi * k / 6;
     flange.holes.push_back(circle({0.215 * fixed_cos(a), 0.215 * fixed_sin(a)}, 0.04, 24));
   }
-  add_extrusion(faces, flange, -0.1, 0.0, at(flange_centre), kFlange);
-  add_cylinder(faces, flange_centre, 0.14, 0.0, 0.14, kFlange, 0.08);
+  add_extrusion(faces, flange, -0.1, 0.0, at(l.flange_centre), kFlange);
+  add_cylinder(faces, l.flange_centre, 0.14, 0.0, 0.14, kFlange, 0.08);
+}
+
+}  // namespace
+
+std::vector<Face> machine_parts() {
+  const Layout layout = lay_out();
+  std::vector<Face> faces;
+  add_gear_train(faces, layout);
+  add_rack_and_piston(faces, layout);
+  add_slide_and_rod(faces, layout);
+  add_flange(faces, layout);
   return faces;
 }
 
