@@ -7,9 +7,9 @@ namespace render_frames {
 namespace {
 
 constexpr int kSupersampling = 4;
-constexpr double kCameraDistance = 8.0;
+constexpr double kCameraDistance = 9.0;
 // The share of the picture's half-width or half-height that the group may reach at any angle.
-constexpr double kFill = 0.94;
+constexpr double kFill = 0.95;
 
 }  // namespace
 
@@ -21,6 +21,7 @@ FrameRenderer::FrameRenderer() : faces_(machine_parts()) {
   // A key light from the upper left in front and a weaker fill from the lower right; both stay
   // put while the parts turn, so no face the camera sees is left in the dark.
   view_.light = {{-0.4, 0.5, 0.75}, 0.3, 0.65, {0.5, -0.45, 0.6}, 0.25};
+  // Near-black lines a pixel wide; faces of one part fold visibly beyond about 37 degrees.
   view_.outlines = {1.0, {20, 20, 24}, 0.8, 0.004};
   std::vector<Turn> turns;
   for (int i = 0; i < kFrameCount; ++i) {
