@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -59,8 +60,17 @@ class SdlVideo {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // A held button keeps the pointer's movements coming, with positions outside the window.
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
+    // Only the displays that the environment names are tried, unless the user chose a
+    // driver: probing others prints libraries' complaints and ends in a driver that
+    // shows nothing.
+    const std::string drivers = drivers_for_environment();
+    if (drivers.empty() && !SDL_getenv("SDL_VIDEODRIVER")) {
+      throw PlatformError("no display",
+                          "neither DISPLAY nor WAYLAND_DISPLAY is set" + advice(program));
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-      throw PlatformError("no display", SDL_GetError() + advice(program));
+      throw PlatformError("no display", SDL_GetError() + displays_named() + advice(program));
     }
   }
   ~SdlVideo() { SDL_Quit(); }
@@ -81,6 +91,27 @@ class SdlVideo {
   }
 
  private:
+  static bool is_set(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+  }
+
+  static std::string drivers_for_environment() {
+    std::string drivers;
+    if (is_set("DISPLAY")) drivers = "x11";
+    if (is_set("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+    return drivers;
+  }
+
+  static std::string displays_named() {
+    std::string named;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+      if (!is_set(variable)) continue;
+      named += (named.empty() ? " (" : ", ") + std::string(variable) + "=" + SDL_getenv(variable);
+    }
+    return named.empty() ? named : named + ")";
+  }
+
   static std::string advice(const char* program) {
     return std::string("; run it in a desktop session, or under Xvfb (xvfb-run ./") + program +
            ")";
@@ -96,17 +127,35 @@ struct SurfaceFreer {
 using WindowOwner = std::unique_ptr<SDL_Window, WindowCloser>;
 using SurfaceOwner = std::unique_ptr<SDL_Surface, SurfaceFreer>;
 
-// A decoded picture: owns the surface its pixels were decoded into, kept in the window's
-// own pixel format where the decoder can write that, so that drawing it is a plain copy.
+// A decoded picture: owns the pixels that the decoder writes and the surface that draws
+// them, kept in the window's own pixel format where the decoder can write that, so that
+// drawing it is a plain copy.
 class SurfacePicture final : public Picture {
  public:
-  explicit SurfacePicture(SurfaceOwner surface) : surface_(std::move(surface)) {}
+  // Throws PlatformError when there is no room; the pixels start undefined.
+  SurfacePicture(sdl::PictureSize size, Uint32 format, const std::string& name) {
+    const int bytes_per_pixel = SDL_BYTESPERPIXEL(format);
+    // Rows start on 4-byte boundaries, as SDL's own surfaces do.
+    const int pitch = (size.width * bytes_per_pixel + 3) / 4 * 4;
+    // Left unfilled, unlike SDL's own surfaces, which clear theirs: the pages are then
+    // first touched by the decoding threads, in parallel, and never written twice.
+    pixels_.reset(new (std::nothrow) unsigned char[std::size_t(pitch) * size.height]);
+    if (!pixels_) throw PlatformError("cannot make room for " + name, "out of memory");
+    surface_.reset(SDL_CreateRGBSurfaceWithFormatFrom(pixels_.get(), size.width, size.height,
+                                                      SDL_BITSPERPIXEL(format), pitch, format));
+    if (!surface_) fail("cannot make room for " + name);
+    // Drawn as an opaque copy even in a format with alpha.
+    SDL_SetSurfaceBlendMode(surface_.get(), SDL_BLENDMODE_NONE);
+  }
   int width() const override { return surface_->w; }
   int height() const override { return surface_->h; }
   SDL_Surface* surface() const { return surface_.get(); }
+  unsigned char* pixels() const { return pixels_.get(); }
+  int pitch() const { return surface_->pitch; }
 
  private:
-  SurfaceOwner surface_;
+  std::unique_ptr<unsigned char[]> pixels_;
+  SurfaceOwner surface_;  // refers to pixels_, so it goes first
 };
 
 // The surface format a picture is decoded into, and the decoder's name for it.
@@ -156,15 +205,10 @@ std::vector<PictureRef> decode_pictures(std::span<const std::span<const unsigned
   targets.reserve(files.size());
   for (std::size_t i = 0; i < files.size(); ++i) {
     const sdl::PictureSize size = header_reader.read_size(files[i], names[i].c_str());
-    SurfaceOwner surface(SDL_CreateRGBSurfaceWithFormat(
-        0, size.width, size.height, SDL_BITSPERPIXEL(format.surface_format),
-        format.surface_format));
-    if (!surface) fail("cannot make room for " + names[i]);
-    // Drawn as an opaque copy even in a format with alpha.
-    SDL_SetSurfaceBlendMode(surface.get(), SDL_BLENDMODE_NONE);
-    targets.push_back({files[i], names[i].c_str(), format.layout,
-                       static_cast<unsigned char*>(surface->pixels), surface->pitch, size});
-    pictures.push_back(std::make_shared<SurfacePicture>(std::move(surface)));
+    auto picture = std::make_shared<SurfacePicture>(size, format.surface_format, names[i]);
+    targets.push_back(
+        {files[i], names[i].c_str(), format.layout, picture->pixels(), picture->pitch(), size});
+    pictures.push_back(std::move(picture));
   }
   sdl::decode_in_parallel(targets);
   return pictures;
