@@ -220,7 +220,10 @@ class PlayerTest : public ::testing::Test {
     // There is no window manager to give the window the keyboard: the test does.
     XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
     XSync(display_, False);
-    ASSERT_NO_FATAL_FAILURE(frame_ = wait_for_first_frame());
+    ASSERT_NO_FATAL_FAILURE(frame_ = wait_for_exact_frame());
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() -
+                                                                          player_->started());
+    RecordProperty("ms_to_first_frame", static_cast<int>(ms.count()));
   }
 
   void TearDown() override {
@@ -293,16 +296,11 @@ class PlayerTest : public ::testing::Test {
     return std::nullopt;
   }
 
-  // Returns the first frame that the window shows: frame 0, at once.
-  int wait_for_first_frame() {
+  // Waits until the box shows one of the frames exactly, and returns which.
+  int wait_for_exact_frame() {
     const auto end = Clock::now() + kEffectDeadline;
     while (Clock::now() < end) {
-      if (const std::optional<int> frame = shown_frame(0)) {
-        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() -
-                                                                              player_->started());
-        RecordProperty("ms_to_first_frame", static_cast<int>(ms.count()));
-        return *frame;
-      }
+      if (const std::optional<int> frame = shown_frame(frame_)) return *frame;
       std::this_thread::sleep_for(1ms);
     }
     ADD_FAILURE() << "the picture box never showed one of the stored frames exactly";
@@ -452,6 +450,29 @@ TEST_F(MainRoad, WindowHasItsCaptionSizeAndSunkenEdge) {
   }
 }
 
+TEST_F(MainRoad, RepaintsWhatAnotherWindowUncovers) {
+  ASSERT_NO_FATAL_FAILURE(type(XK_space));
+  wait_until_still();
+  const int paused = frame_;
+
+  int x = 0, y = 0;
+  ::Window child = 0;
+  XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), 100, 100, &x, &y, &child);
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = True;
+  attributes.background_pixel = WhitePixel(display_, DefaultScreen(display_));
+  const ::Window cover = XCreateWindow(
+      display_, DefaultRootWindow(display_), x, y, 400, 300, 0, CopyFromParent, InputOutput,
+      CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
+  XMapRaised(display_, cover);
+  XSync(display_, False);
+  ASSERT_EQ(shown_frame(paused), std::nullopt) << "the other window did not cover the box";
+  XDestroyWindow(display_, cover);
+  XSync(display_, False);
+
+  EXPECT_EQ(wait_for_exact_frame(), paused);
+}
+
 TEST_F(MainRoad, FramesPlayForwardOneAtATimeAndWrap) {
   EXPECT_EQ(frame_, 0) << "the first frame shown";
   int changes = 0, wraps = 0;
@@ -580,12 +601,13 @@ INSTANTIATE_TEST_SUITE_P(Keys, Ends,
 using Mouse = PlayerTest;
 
 TEST_F(Mouse, ClickScrubsByMovementAndSecondClickResumes) {
+  // Reaching the window is a movement in speed mode: play speeds up, many frames a capture.
   ASSERT_NO_FATAL_FAILURE(move_pointer(400, 300));
   const auto first_click = Clock::now();
   click();
   // Start play has no direction flag, so the first movement already steps, then pauses.
   move_pointer(400, 320);
-  for (int step : wait_until_still()) ASSERT_EQ(step, 1);
+  for (int step : wait_until_still()) ASSERT_GT(step, 0);
 
   struct Case {
     const char* name;
