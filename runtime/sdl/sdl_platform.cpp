@@ -68,7 +68,7 @@ class SdlVideo {
       throw PlatformError("no display",
                           "neither DISPLAY nor WAYLAND_DISPLAY is set" + advice(program));
     }
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
       throw PlatformError("no display", SDL_GetError() + displays_named() + advice(program));
     }
