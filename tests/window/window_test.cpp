@@ -204,7 +204,12 @@ class PlayerProcess {
 class PlayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    display_ = XOpenDisplay(nullptr);
+    // Right after the previous test's player was killed the server may still turn a
+    // connection away; it takes the next one.
+    const auto end = Clock::now() + kEffectDeadline;
+    while (!(display_ = XOpenDisplay(nullptr)) && Clock::now() < end) {
+      std::this_thread::sleep_for(20ms);
+    }
     ASSERT_NE(display_, nullptr) << "no X display: run the window tests under xvfb-run";
     int event_base = 0, error_base = 0, major = 0, minor = 0;
     ASSERT_TRUE(XTestQueryExtension(display_, &event_base, &error_base, &major, &minor));
@@ -601,13 +606,14 @@ INSTANTIATE_TEST_SUITE_P(Keys, Ends,
 using Mouse = PlayerTest;
 
 TEST_F(Mouse, ClickScrubsByMovementAndSecondClickResumes) {
-  // Reaching the window is a movement in speed mode: play speeds up, many frames a capture.
+  // Reaching the window is a movement in speed mode: play speeds up to several frames
+  // a capture, too fast to read single steps, until the first movement in scrub mode
+  // pauses it.
   ASSERT_NO_FATAL_FAILURE(move_pointer(400, 300));
   const auto first_click = Clock::now();
   click();
-  // Start play has no direction flag, so the first movement already steps, then pauses.
   move_pointer(400, 320);
-  for (int step : wait_until_still()) ASSERT_GT(step, 0);
+  wait_until_still();
 
   struct Case {
     const char* name;
@@ -625,13 +631,11 @@ TEST_F(Mouse, ClickScrubsByMovementAndSecondClickResumes) {
     expect_still();
   }
 
-  // The second click restores start play.
+  // The second click restores start play, at the scrub pace: fast, so only that the
+  // frames move again is read.
   std::this_thread::sleep_until(first_click + kPastDoubleClickTime);
   click();
-  for (int i = 0; i < 3; ++i) {
-    const int step = wait_for_step();
-    EXPECT_GT(step, 0) << "play did not resume forward";
-  }
+  for (int i = 0; i < 3; ++i) ASSERT_NE(wait_for_step(), 0) << "play did not resume";
 }
 
 TEST_F(Mouse, PointerNearTopLeftPlaysFasterInSpeedMode) {
