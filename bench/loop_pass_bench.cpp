@@ -2,18 +2,14 @@
 // heap allocations it makes.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
+#include "bench/allocation_counter.h"
 #include "player/korvane.h"
 
 namespace {
-
-std::atomic<long> g_allocations{0};
 
 class Frame : public rt::Picture {
  public:
@@ -35,7 +31,7 @@ class NullPlatform : public rt::Platform {
   void run_pending_events(rt::PictureBoxEvents&) override {
     if (++passes_ == 24) {
       form_->k = rt::Variant::single(-1.0f);
-      allocations_at_first_pass = g_allocations.load();
+      allocations_at_first_pass = bench::allocations();
       first_pass_end = std::chrono::steady_clock::now();
     }
     if (passes_ == last_pass_) {
@@ -68,7 +64,7 @@ void BM_LoopPassWithoutCount(benchmark::State& state) {
       player.Form_Activate();
     } catch (const PassesDone&) {
     }
-    allocations = g_allocations.load() - platform.allocations_at_first_pass;
+    allocations = bench::allocations() - platform.allocations_at_first_pass;
     state.SetIterationTime(
         std::chrono::duration<double>(platform.last_pass_end - platform.first_pass_end).count());
   }
@@ -79,11 +75,3 @@ void BM_LoopPassWithoutCount(benchmark::State& state) {
 BENCHMARK(BM_LoopPassWithoutCount)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }

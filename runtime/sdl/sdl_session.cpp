@@ -1,7 +1,6 @@
-// The real platform: an SDL window holding the picture box, its input, and the start of
-// the program. The only file that includes SDL.
+// The real platform: an SDL window holding the picture box, its input, and the pictures
+// decoded into the window's pixel format. The only file that includes SDL.
 #include <cstdint>
-#include <cstdio>
 #include <memory>
 #include <new>
 #include <span>
@@ -13,8 +12,7 @@
 #include <SDL.h>
 
 #include "runtime/program_end.h"
-#include "runtime/run_program.h"
-#include "runtime/runtime_error.h"
+#include "runtime/sdl/sdl_session.h"
 #include "runtime/sdl/input_mapping.h"
 #include "runtime/sdl/jpeg_decoder.h"
 #include "runtime/sdl/platform_error.h"
@@ -47,10 +45,6 @@ constexpr std::string_view kHeadlessDrivers[] = {"dummy", "offscreen"};
   throw PlatformError(what_failed, SDL_GetError());
 }
 
-void report(const char* program, const char* message) {
-  std::fprintf(stderr, "%s: %s\n", program, message);
-}
-
 // Owns SDL's video subsystem (and with it the event queue) for the program's run.
 class SdlVideo {
  public:
@@ -72,23 +66,21 @@ class SdlVideo {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
       throw PlatformError("no display", SDL_GetError() + displays_named() + advice(program));
     }
-  }
-  ~SdlVideo() { SDL_Quit(); }
-  SdlVideo(const SdlVideo&) = delete;
-  SdlVideo& operator=(const SdlVideo&) = delete;
-
-  // Refuses a driver that would play into nothing, as SDL may choose when no display is
-  // reachable.
-  static void require_display(const char* program) {
+    // SDL may still have settled on a driver that would play into nothing.
     const char* driver = SDL_GetCurrentVideoDriver();
     for (std::string_view headless : kHeadlessDrivers) {
       if (driver && headless == driver) {
-        throw PlatformError("no display", std::string("SDL chose its '") + driver +
+        const std::string chosen = driver;
+        SDL_Quit();
+        throw PlatformError("no display", "SDL chose its '" + chosen +
                                               "' video driver, which shows nothing" +
                                               advice(program));
       }
     }
   }
+  ~SdlVideo() { SDL_Quit(); }
+  SdlVideo(const SdlVideo&) = delete;
+  SdlVideo& operator=(const SdlVideo&) = delete;
 
  private:
   static bool is_set(const char* variable) {
@@ -425,29 +417,33 @@ class SdlPlatform final : public Platform {
 
 }  // namespace
 
-int run_program(const FormDefinition& definition, FormFactory make_form) {
-  try {
-    const SdlVideo video(definition.name);
-    SdlVideo::require_display(definition.name);
-    SdlPlatform platform(definition);
-    const std::vector<PictureRef> pictures =
-        decode_pictures(definition.image_pictures, platform.pixel_format());
-    std::unique_ptr<Form> form = make_form(platform, pictures);
-    platform.show();
-    try {
-      form->on_activate();
-    } catch (const RuntimeError& error) {
-      report(definition.name, error.what());
-      platform.show_error(definition.name, error.what());
-      return 1;
-    }
-    return 0;
-  } catch (const ProgramEnd&) {
-    return 0;
-  } catch (const std::exception& error) {
-    report(definition.name, error.what());
-    return 1;
-  }
+namespace sdl {
+
+struct Session::Parts {
+  explicit Parts(const FormDefinition& definition)
+      : video(definition.name),
+        platform(definition),
+        pictures(decode_pictures(definition.image_pictures, platform.pixel_format())) {}
+
+  SdlVideo video;
+  SdlPlatform platform;
+  std::vector<PictureRef> pictures;
+};
+
+Session::Session(const FormDefinition& definition)
+    : parts_(std::make_unique<Parts>(definition)) {}
+
+Session::~Session() = default;
+
+Platform& Session::platform() { return parts_->platform; }
+
+std::span<const PictureRef> Session::pictures() const { return parts_->pictures; }
+
+void Session::show() { parts_->platform.show(); }
+
+void Session::show_error(const char* title, const char* message) {
+  parts_->platform.show_error(title, message);
 }
 
+}  // namespace sdl
 }  // namespace rt

@@ -1,0 +1,40 @@
+#include "runtime/run_program.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "runtime/program_end.h"
+#include "runtime/runtime_error.h"
+#include "runtime/sdl/sdl_session.h"
+
+namespace rt {
+namespace {
+
+void report(const char* program, const char* message) {
+  std::fprintf(stderr, "%s: %s\n", program, message);
+}
+
+}  // namespace
+
+int run_program(const FormDefinition& definition, FormFactory make_form) {
+  try {
+    sdl::Session session(definition);
+    std::unique_ptr<Form> form = make_form(session.platform(), session.pictures());
+    session.show();
+    try {
+      form->on_activate();
+    } catch (const RuntimeError& error) {
+      report(definition.name, error.what());
+      session.show_error(definition.name, error.what());
+      return 1;
+    }
+    return 0;
+  } catch (const ProgramEnd&) {
+    return 0;
+  } catch (const std::exception& error) {
+    report(definition.name, error.what());
+    return 1;
+  }
+}
+
+}  // namespace rt
