@@ -71,13 +71,15 @@ TEST(Keyboard, EachKeyStoresItsCommandFromEveryState) {
   }
 }
 
+// The two ways out: Escape, and a double click.
+const std::function<void(korvane&)> kEndings[] = {
+    [](korvane& f) { std::int16_t escape = 27; f.Picture1_KeyPress(escape); },
+    [](korvane& f) { f.Picture1_DblClick(); },
+};
+
 TEST(Ending, EscapeAndDoubleClickHideTheFormThenEndFromEveryState) {
-  const std::function<void(korvane&)> endings[] = {
-      [](korvane& f) { std::int16_t escape = 27; f.Picture1_KeyPress(escape); },
-      [](korvane& f) { f.Picture1_DblClick(); },
-  };
   for (const auto& state : kStates) {
-    for (const auto& ending : endings) {
+    for (const auto& ending : kEndings) {
       SCOPED_TRACE(state.what);
       scripted::ScriptedPlatform platform;
       korvane form(platform, platform.pictures);
@@ -91,11 +93,7 @@ TEST(Ending, EscapeAndDoubleClickHideTheFormThenEndFromEveryState) {
 }
 
 TEST(Ending, AFailingHideRaisesTheErrorInsteadOfEnding) {
-  const std::function<void(korvane&)> endings[] = {
-      [](korvane& f) { std::int16_t escape = 27; f.Picture1_KeyPress(escape); },
-      [](korvane& f) { f.Picture1_DblClick(); },
-  };
-  for (const auto& ending : endings) {
+  for (const auto& ending : kEndings) {
     scripted::ScriptedPlatform platform;
     platform.hide_status = -2147467259;
     korvane form(platform, platform.pictures);
