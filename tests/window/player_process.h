@@ -1,0 +1,51 @@
+// The player started as a process of its own, with the environment that a test chooses.
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace window_test {
+
+using Clock = std::chrono::steady_clock;
+
+// How long to wait for the player to show an effect of what a test did; a pass at the
+// start pace takes 20-40 ms.
+inline constexpr std::chrono::seconds kEffectDeadline{5};
+
+// A running player: its process, ended by the test or killed when the test is done.
+class PlayerProcess {
+ public:
+  enum class Display { Inherited, Unset };
+  enum class Stderr { Inherited, Captured };
+
+  // Starts the player without waiting for it; pid() is not positive when it could not start.
+  // Display::Unset leaves out every variable that names a display; `extra_env` adds entries.
+  PlayerProcess(Display display, Stderr stderr_mode, std::vector<std::string> extra_env = {});
+  // Kills the player if it is still running, and reaps it.
+  ~PlayerProcess();
+  PlayerProcess(const PlayerProcess&) = delete;
+  PlayerProcess& operator=(const PlayerProcess&) = delete;
+
+  pid_t pid() const { return pid_; }
+  Clock::time_point started() const { return started_; }
+  // Whether the process is still alive; once it has ended, keeps its exit status.
+  bool running();
+
+  // The exit status, once the process has ended within `deadline`; -1 when it died of a signal.
+  std::optional<int> wait_for_exit(std::chrono::milliseconds deadline);
+
+  // Everything the process wrote to stderr; call once it has ended.
+  std::string captured_stderr();
+
+ private:
+  pid_t pid_ = -1;
+  int stderr_fd_ = -1;
+  Clock::time_point started_;
+  std::optional<int> status_;
+};
+
+}  // namespace window_test

@@ -1,0 +1,248 @@
+#include "player_window.h"
+
+#include <gtest/gtest.h>
+// Xlib's macros (None, Bool, Status) would break the test framework's own headers.
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <thread>
+#include <type_traits>
+
+namespace window_test {
+
+static_assert(std::is_same_v<XWindow, ::Window> && std::is_same_v<XKeysym, ::KeySym>,
+              "player_window.h names Xlib's types wrongly");
+
+using namespace std::chrono_literals;
+
+namespace {
+
+long window_pid(::Display* display, ::Window window, Atom pid_atom) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long items = 0, left = 0;
+  unsigned char* data = nullptr;
+  long pid = -1;
+  if (XGetWindowProperty(display, window, pid_atom, 0, 1, False, XA_CARDINAL, &type, &format,
+                         &items, &left, &data) == Success &&
+      data && items == 1) {
+    pid = *reinterpret_cast<long*>(data);
+  }
+  if (data) XFree(data);
+  return pid;
+}
+
+bool viewable(::Display* display, ::Window window) {
+  XWindowAttributes attributes;
+  return XGetWindowAttributes(display, window, &attributes) &&
+         attributes.map_state == IsViewable;
+}
+
+}  // namespace
+
+void ImageDeleter::operator()(XImage* image) const { XDestroyImage(image); }
+
+void PlayerTest::SetUp() {
+  // Right after the previous test's player was killed the server may still turn a
+  // connection away; it takes the next one.
+  const auto end = Clock::now() + kEffectDeadline;
+  while (!(display_ = XOpenDisplay(nullptr)) && Clock::now() < end) {
+    std::this_thread::sleep_for(20ms);
+  }
+  ASSERT_NE(display_, nullptr) << "no X display: run the window tests under xvfb-run";
+  int event_base = 0, error_base = 0, major = 0, minor = 0;
+  ASSERT_TRUE(XTestQueryExtension(display_, &event_base, &error_base, &major, &minor));
+  // The pointer starts away from where the window will appear: a movement over it in
+  // speed mode would change the pace before the test means to.
+  const Screen* screen = DefaultScreenOfDisplay(display_);
+  move_pointer_on_screen(screen->width - 1, screen->height - 1);
+
+  decode_stored_frames();  // before the player starts, so that its start-up is timed alone
+  player_.emplace(PlayerProcess::Display::Inherited, PlayerProcess::Stderr::Inherited);
+  ASSERT_GT(player_->pid(), 0) << "cannot start " << KORVANE_PATH;
+  ASSERT_NO_FATAL_FAILURE(find_window());
+  // There is no window manager to give the window the keyboard: the test does.
+  XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
+  XSync(display_, False);
+  frame_ = wait_for_exact_frame();
+  // A miss is reported without stopping; with no frame to start from there is nothing to test.
+  ASSERT_FALSE(HasFailure()) << "the player does not show its frames";
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() -
+                                                                        player_->started());
+  RecordProperty("ms_to_first_frame", static_cast<int>(ms.count()));
+}
+
+void PlayerTest::TearDown() {
+  player_.reset();
+  if (display_) XCloseDisplay(display_);
+}
+
+void PlayerTest::find_window() {
+  const Atom pid_atom = XInternAtom(display_, "_NET_WM_PID", False);
+  const auto end = Clock::now() + kEffectDeadline;
+  while (Clock::now() < end) {
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count);
+    for (unsigned i = 0; i < count && !window_; ++i) {
+      if (window_pid(display_, children[i], pid_atom) == player_->pid() &&
+          viewable(display_, children[i])) {
+        window_ = children[i];
+      }
+    }
+    if (children) XFree(children);
+    if (window_) return;
+    ASSERT_TRUE(player_->running()) << "the player ended before showing its window";
+    std::this_thread::sleep_for(5ms);
+  }
+  FAIL() << "the player's window did not appear";
+}
+
+ImageOwner PlayerTest::capture(int x, int y, int width, int height) {
+  ImageOwner image(XGetImage(display_, window_, x, y, width, height, AllPlanes, ZPixmap));
+  if (image) {
+    EXPECT_EQ(image->bits_per_pixel, 32);
+    EXPECT_EQ(image->red_mask, 0xFF0000u);
+    EXPECT_EQ(image->blue_mask, 0x0000FFu);
+    EXPECT_EQ(image->byte_order, LSBFirst);
+  }
+  return image;
+}
+
+std::optional<int> PlayerTest::shown_frame(int near) {
+  const ImageOwner image = capture(kEdgeWidth, kEdgeWidth, kShownWidth, kShownHeight);
+  if (!image) return std::nullopt;
+  const CapturedPixels pixels{reinterpret_cast<const unsigned char*>(image->data),
+                              image->bytes_per_line};
+  for (int distance = 0; distance < kFrameCount; ++distance) {
+    const int candidate = (near + (distance % 2 ? -1 : 1) * ((distance + 1) / 2) +
+                           kFrameCount) % kFrameCount;
+    if (shows_frame(pixels, candidate)) return candidate;
+  }
+  return std::nullopt;
+}
+
+int PlayerTest::wait_for_exact_frame() {
+  const auto end = Clock::now() + kEffectDeadline;
+  while (Clock::now() < end) {
+    if (const std::optional<int> frame = shown_frame(frame_)) return *frame;
+    std::this_thread::sleep_for(1ms);
+  }
+  ADD_FAILURE() << "the picture box never showed one of the stored frames exactly";
+  return 0;
+}
+
+int PlayerTest::wait_for_step() {
+  const auto end = Clock::now() + kEffectDeadline;
+  while (Clock::now() < end) {
+    const std::optional<int> now = shown_frame(frame_);
+    if (!now) {
+      ADD_FAILURE() << "the picture box showed none of the stored frames exactly";
+      return 0;
+    }
+    if (*now != frame_) {
+      const int step = step_between(frame_, *now);
+      frame_ = *now;
+      return step;
+    }
+  }
+  ADD_FAILURE() << "the frame did not change within the deadline (frame " << frame_ << ")";
+  return 0;
+}
+
+std::vector<int> PlayerTest::wait_until_still() {
+  std::vector<int> steps;
+  const auto end = Clock::now() + kEffectDeadline;
+  auto last_change = Clock::now();
+  while (Clock::now() < end) {
+    const std::optional<int> now = shown_frame(frame_);
+    if (!now) {
+      ADD_FAILURE() << "the picture box showed none of the stored frames exactly";
+      return steps;
+    }
+    if (*now != frame_) {
+      steps.push_back(step_between(frame_, *now));
+      frame_ = *now;
+      last_change = Clock::now();
+    } else if (Clock::now() - last_change >= kQuietTime) {
+      return steps;
+    }
+  }
+  ADD_FAILURE() << "play did not pause";
+  return steps;
+}
+
+void PlayerTest::expect_still() {
+  const std::vector<int> steps = wait_until_still();
+  EXPECT_TRUE(steps.empty()) << "the frame moved by " << steps.front();
+}
+
+int PlayerTest::count_changes(std::chrono::milliseconds window) {
+  int changes = 0;
+  const auto end = Clock::now() + window;
+  while (Clock::now() < end) {
+    const std::optional<int> now = shown_frame(frame_);
+    if (now && *now != frame_) {
+      ++changes;
+      frame_ = *now;
+    }
+  }
+  return changes;
+}
+
+void PlayerTest::type(XKeysym keysym) {
+  const KeyCode code = XKeysymToKeycode(display_, keysym);
+  ASSERT_NE(code, 0) << "no key types " << key_name(keysym);
+  const bool shifted = XkbKeycodeToKeysym(display_, code, 0, 0) != keysym;
+  ASSERT_TRUE(!shifted || XkbKeycodeToKeysym(display_, code, 0, 1) == keysym)
+      << key_name(keysym) << " needs more than Shift";
+  const KeyCode shift = XKeysymToKeycode(display_, XK_Shift_L);
+  if (shifted) XTestFakeKeyEvent(display_, shift, True, CurrentTime);
+  XTestFakeKeyEvent(display_, code, True, CurrentTime);
+  XTestFakeKeyEvent(display_, code, False, CurrentTime);
+  if (shifted) XTestFakeKeyEvent(display_, shift, False, CurrentTime);
+  XSync(display_, False);
+}
+
+std::string PlayerTest::key_name(XKeysym keysym) {
+  const char* name = XKeysymToString(keysym);
+  return name ? name : "an unnamed key";
+}
+
+void PlayerTest::move_pointer_on_screen(int x, int y) {
+  XTestFakeMotionEvent(display_, DefaultScreen(display_), x, y, CurrentTime);
+  XSync(display_, False);
+}
+
+void PlayerTest::move_pointer(int x, int y) {
+  int root_x = 0, root_y = 0;
+  ::Window child = 0;
+  XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), x, y, &root_x,
+                        &root_y, &child);
+  move_pointer_on_screen(root_x, root_y);
+}
+
+void PlayerTest::click() {
+  XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+  XSync(display_, False);
+  XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+  XSync(display_, False);
+}
+
+void PlayerTest::request_close() {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window_;
+  event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display_, window_, False, NoEventMask, &event);
+  XSync(display_, False);
+}
+
+}  // namespace window_test

@@ -1,0 +1,34 @@
+// The 24 stored frames as the picture box must show them, and the comparison of a
+// capture of the box with one of them.
+#pragma once
+
+namespace window_test {
+
+inline constexpr int kFrameCount = 24;
+inline constexpr int kFrameWidth = 800;
+inline constexpr int kFrameHeight = 700;
+// The part of the box's inside that the window shows: a frame less its last 2 columns.
+inline constexpr int kShownWidth = 798;
+inline constexpr int kShownHeight = 700;
+
+// The box draws each frame exactly as decoded, so a capture must equal it exactly.
+inline constexpr int kChannelTolerance = 0;
+
+// The pixels of a 24-bit capture, borrowed from it: rows of blue, green, red and an unused
+// byte, `bytes_per_line` apart, the layout that X hands out.
+struct CapturedPixels {
+  const unsigned char* data;
+  int bytes_per_line;
+};
+
+// Decodes the stored frames from pictures/ if that has not been done yet; they stay for the
+// rest of the run. A picture that will not decode is a test failure.
+void decode_stored_frames();
+
+// Whether `capture`, kShownWidth by kShownHeight from the inside's top-left corner, shows `frame`.
+bool shows_frame(CapturedPixels capture, int frame);
+
+// The frame step from `from` to `to`, read as the shorter way round: +1 forward, -1 back.
+int step_between(int from, int to);
+
+}  // namespace window_test
