@@ -86,7 +86,8 @@ void korvane::Picture1_DblClick() {
 }
 
 void korvane::Delay() {
-  // The count is the player's pace: k rounds with an empty body, then one pump pass.
+  // The count is the player's pace: one empty round for each whole number from 0 up to
+  // k (none when k is below 0), then one pump pass.
   rt::Variant counter;
   rt::CountingLoop count;
   for (bool more = count.start(counter, 0_i16, k, 1_i16); more; more = count.step(counter)) {

@@ -12,7 +12,8 @@
 
 // Plays the 24 stored frames as an endless loop and lets the keyboard and the mouse on
 // Picture1 drive it. Form_Activate never returns: after loading it runs the playback
-// loop, and every other handler runs nested in the event-pump pass at the end of Delay.
+// loop. Every other handler runs nested in an event-pump pass: one after each frame
+// loaded, or the one at the end of Delay.
 class korvane : public rt::Form {
  public:
   static constexpr int kFrameCount = 24;

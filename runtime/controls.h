@@ -26,7 +26,7 @@ class ImageControl {
  public:
   explicit ImageControl(PictureRef picture) : picture_(std::move(picture)) {}
 
-  // The picture the control holds, as one more counted reference to it.
+  // The picture the control holds; a copy of the reference adds one to its count.
   const PictureRef& picture() const { return picture_; }
 
  private:

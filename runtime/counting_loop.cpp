@@ -7,8 +7,9 @@
 namespace rt {
 namespace {
 
-// The CPU's spin-wait hint: it costs tens of cycles and tells the core that this is a
-// busy wait, so each round of a count holds the frame for a time a person can see.
+// The CPU's spin-wait hint: it tells the core that this is a busy wait and holds it for
+// a while (from about ten to over a hundred cycles, by processor), so a count of a
+// million rounds holds a frame for a time a person can see.
 inline void spin_wait_hint() {
 #if defined(__x86_64__) || defined(__i386__)
   _mm_pause();

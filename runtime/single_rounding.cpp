@@ -7,12 +7,13 @@
 namespace rt {
 
 float round_to_single(double exact) {
-  // Under round-to-nearest a conversion that overflows gives an infinity and an invalid
-  // operation gives a NaN, so the result itself tells what the status flags would.
-  const float single = static_cast<float>(exact);
-  if (std::isnan(single)) raise_floating_point_error(FloatingPointFault::Invalid);
-  if (std::isinf(single)) raise_floating_point_error(FloatingPointFault::Overflow);
-  return single;
+  // The status a rounding to float would flag: invalid for a NaN, overflow for anything
+  // that rounds beyond the largest float (from halfway between it and 2^128 on). Both
+  // are tested before converting, since a conversion out of range is not defined.
+  constexpr double kFirstOverflow = 0x1.ffffffp127;
+  if (std::isnan(exact)) raise_floating_point_error(FloatingPointFault::Invalid);
+  if (std::fabs(exact) >= kFirstOverflow) raise_floating_point_error(FloatingPointFault::Overflow);
+  return static_cast<float>(exact);
 }
 
 }  // namespace rt

@@ -49,9 +49,6 @@ constexpr std::string_view kHeadlessDrivers[] = {"dummy", "offscreen"};
 class SdlVideo {
  public:
   explicit SdlVideo(const char* program) {
-    // The window surface goes straight to the X server; left to itself SDL would put it
-    // behind an OpenGL texture, which on a software GL is several times slower per frame.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // A held button keeps the pointer's movements coming, with positions outside the window.
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
     // Only the displays that the environment names are tried, unless the user chose a
@@ -64,10 +61,18 @@ class SdlVideo {
     }
     if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-      throw PlatformError("no display", SDL_GetError() + displays_named() + advice(program));
+      const std::string why = SDL_GetError();
+      SDL_Quit();
+      throw PlatformError("no display", why + displays_named() + advice(program));
     }
     // SDL may still have settled on a driver that would play into nothing.
     const char* driver = SDL_GetCurrentVideoDriver();
+    // On X11 the window surface goes straight to the server; left to itself SDL would put
+    // it behind an OpenGL texture, which on a software GL is several times slower per
+    // frame. Other drivers (Wayland) have no surface of their own and need that texture.
+    if (driver && std::string_view(driver) == "x11") {
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     for (std::string_view headless : kHeadlessDrivers) {
       if (driver && headless == driver) {
         const std::string chosen = driver;

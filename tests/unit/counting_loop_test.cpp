@@ -37,7 +37,7 @@ TEST(CountingLoop, RunsOneRoundForEachWholeNumberUpToTheBound) {
   }
 }
 
-TEST(CountingLoop, NegativeBoundRunsNoRoundAndNeverSteps) {
+TEST(CountingLoop, NegativeBoundRunsNoRound) {
   rt::Variant counter;
   rt::CountingLoop loop;
   EXPECT_FALSE(loop.start(counter, 0_i16, rt::Variant::single(-3.0f), 1_i16));

@@ -101,13 +101,12 @@ TEST(Ending, AFailingHideRaisesTheErrorInsteadOfEnding) {
   }
 }
 
-TEST(Ending, EscapeDuringPlayLeavesThePassUnfinishedAndTheQueueUnread) {
+TEST(Ending, EscapeDuringPlayEndsBeforeAPendingCommandIsCarriedOut) {
   Player player;
   player.without_delay_after_first_pass();
   player.platform.at_pass(after_loop_pass(2), [](rt::PictureBoxEvents& e) {
     press(e, u'-');
     press(e, u'\x1b');
-    press(e, u'+');  // queued behind Escape: never handled
   });
   EXPECT_THROW(player.form.Form_Activate(), rt::ProgramEnd);
   expect_variant(player.form.n, rt::VariantKind::Integer, -1);

@@ -76,9 +76,10 @@ TEST(MouseMove, SpeedModeSetsTheDelayCountFromThePosition) {
       {"top edge", 7.0f, 0.0f, 0.0f},
       {"left edge", 0.0f, 12.0f, 0.0f},
       {"bottom-right corner of the inside", kRight, kBottom, 13324.775390625f},
-      {"left of the inside", -0.0186f, 10.0f, static_cast<float>(-0.0186f * 30.0 * 10.0)},
-      {"left of and above the inside", -0.0186f, -0.078125f,
-       static_cast<float>(-0.0186f * 30.0 * -0.078125)},
+      {"left of the inside", -0.0390625f, 10.0f, -11.71875f},
+      {"left of and above the inside", -0.0390625f, -0.078125f, 0.091552734375f},
+      // Rounding the first product to a float would give 0.19670081f.
+      {"rounded once, to the nearest float", 0.055950455f, 0.1171875f, 0.19670083f},
       {"right of and below", 20.0f, 40.0f, 24000.0f},
   };
   for (const auto& c : cases) {

@@ -71,8 +71,8 @@ TEST(ToUserScale, SpansTheInsideUnclampedAndRoundsOnce) {
       {"inside's left edge", kAcross, 2, 0.0f},
       {"inside's right edge", kAcross, 800, 14.882821f},
       {"halfway across", kAcross, 401, 14.882821f / 2},
-      // Rounding after each float step would give 0x1.ebc46ap+0 here.
-      {"one rounding, to float", kAcross, 105, 0x1.ebc468p+0f},
+      // Float steps, multiplying or dividing first, would give 0x1.0b5e5cp+0 here.
+      {"one rounding, to float", kAcross, 58, 0x1.0b5e5ap+0f},
       {"inside's top edge", kDown, 2, 0.0f},
       {"25.6 pixels to a unit", kDown, 258, 10.0f},
       {"inside's bottom edge", kDown, 766, 29.84375f},
