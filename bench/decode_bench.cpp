@@ -17,7 +17,7 @@ std::vector<rt::sdl::DecodeTarget> targets_into(std::vector<unsigned char>& pixe
   pixels.assign(static_cast<std::size_t>(pictures::kFrameCount) * kPitch * kHeight, 0);
   std::vector<rt::sdl::DecodeTarget> targets;
   for (int i = 0; i < pictures::kFrameCount; ++i) {
-    targets.push_back({pictures::stored_frames()[i], "frame", rt::sdl::PixelLayout::BGRX,
+    targets.push_back({pictures::stored_frames()[i], "frame",
                        pixels.data() + static_cast<std::size_t>(i) * kPitch * kHeight, kPitch,
                        {kWidth, kHeight}});
   }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <exception>
 #include <limits>
 #include <string>
@@ -19,21 +20,8 @@ namespace {
 // same pixels on every machine, as the window tests expect.
 constexpr int kDecodeFlags = 0;
 
-TJPF pixel_format_of(PixelLayout layout) {
-  switch (layout) {
-    case PixelLayout::RGB: return TJPF_RGB;
-    case PixelLayout::BGR: return TJPF_BGR;
-    case PixelLayout::RGBX: return TJPF_RGBX;
-    case PixelLayout::BGRX: return TJPF_BGRX;
-    case PixelLayout::XRGB: return TJPF_XRGB;
-    case PixelLayout::XBGR: return TJPF_XBGR;
-    case PixelLayout::RGBA: return TJPF_RGBA;
-    case PixelLayout::BGRA: return TJPF_BGRA;
-    case PixelLayout::ARGB: return TJPF_ARGB;
-    case PixelLayout::ABGR: return TJPF_ABGR;
-  }
-  return TJPF_BGRX;
-}
+// A 32-bit 0xXXRRGGBB word is B, G, R, X in memory on a little-endian machine.
+constexpr TJPF kWordLayout = std::endian::native == std::endian::little ? TJPF_BGRX : TJPF_XRGB;
 
 unsigned long jpeg_length(std::span<const unsigned char> jpeg, const char* name) {
   if (jpeg.size() > std::numeric_limits<unsigned long>::max()) {
@@ -64,7 +52,7 @@ void JpegDecoder::decode(const DecodeTarget& target) {
   // would show grey where data is missing.
   if (tjDecompress2(handle_.get(), target.jpeg.data(), jpeg_length(target.jpeg, target.name),
                     target.pixels, target.size.width, target.pitch, target.size.height,
-                    pixel_format_of(target.layout), kDecodeFlags) != 0) {
+                    kWordLayout, kDecodeFlags) != 0) {
     throw PlatformError(std::string("cannot decode ") + target.name,
                         tjGetErrorStr2(handle_.get()));
   }

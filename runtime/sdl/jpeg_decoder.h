@@ -7,21 +7,17 @@
 
 namespace rt::sdl {
 
-// The byte order of one decoded pixel in memory, first byte first; X is a byte that is
-// left as the decoder fills it, A is filled opaque.
-enum class PixelLayout { RGB, BGR, RGBX, BGRX, XRGB, XBGR, RGBA, BGRA, ARGB, ABGR };
-
 struct PictureSize {
   int width;
   int height;
 };
 
 // One picture to decode, and where to: `pixels` holds `size.height` rows `pitch` bytes
-// apart. `name` says which picture it is in an error report.
+// apart, each pixel a 32-bit 0xXXRRGGBB word in the machine's byte order (the layout X11
+// and Wayland windows use). `name` says which picture it is in an error report.
 struct DecodeTarget {
   std::span<const unsigned char> jpeg;
   const char* name;
-  PixelLayout layout;
   unsigned char* pixels;
   int pitch;
   PictureSize size;

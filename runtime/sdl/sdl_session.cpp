@@ -124,25 +124,25 @@ struct SurfaceFreer {
 using WindowOwner = std::unique_ptr<SDL_Window, WindowCloser>;
 using SurfaceOwner = std::unique_ptr<SDL_Surface, SurfaceFreer>;
 
+// Pictures are decoded into the pixel format of X11 and Wayland windows, so that drawing
+// one is a plain copy there; on any other window the blit converts.
+constexpr Uint32 kPictureFormat = SDL_PIXELFORMAT_XRGB8888;
+
 // A decoded picture: owns the pixels that the decoder writes and the surface that draws
-// them, kept in the window's own pixel format where the decoder can write that, so that
-// drawing it is a plain copy.
+// them.
 class SurfacePicture final : public Picture {
  public:
   // Throws PlatformError when there is no room; the pixels start undefined.
-  SurfacePicture(sdl::PictureSize size, Uint32 format, const std::string& name) {
-    const int bytes_per_pixel = SDL_BYTESPERPIXEL(format);
-    // Rows start on 4-byte boundaries, as SDL's own surfaces do.
-    const int pitch = (size.width * bytes_per_pixel + 3) / 4 * 4;
+  SurfacePicture(sdl::PictureSize size, const std::string& name) {
+    const int pitch = size.width * SDL_BYTESPERPIXEL(kPictureFormat);
     // Left unfilled, unlike SDL's own surfaces, which clear theirs: the pages are then
     // first touched by the decoding threads, in parallel, and never written twice.
     pixels_.reset(new (std::nothrow) unsigned char[std::size_t(pitch) * size.height]);
     if (!pixels_) throw PlatformError("cannot make room for " + name, "out of memory");
     surface_.reset(SDL_CreateRGBSurfaceWithFormatFrom(pixels_.get(), size.width, size.height,
-                                                      SDL_BITSPERPIXEL(format), pitch, format));
+                                                      SDL_BITSPERPIXEL(kPictureFormat), pitch,
+                                                      kPictureFormat));
     if (!surface_) fail("cannot make room for " + name);
-    // Drawn as an opaque copy even in a format with alpha.
-    SDL_SetSurfaceBlendMode(surface_.get(), SDL_BLENDMODE_NONE);
   }
   int width() const override { return surface_->w; }
   int height() const override { return surface_->h; }
@@ -155,40 +155,8 @@ class SurfacePicture final : public Picture {
   SurfaceOwner surface_;  // refers to pixels_, so it goes first
 };
 
-// The surface format a picture is decoded into, and the decoder's name for it.
-struct PictureFormat {
-  Uint32 surface_format;
-  sdl::PixelLayout layout;
-};
-
-PictureFormat picture_format_for(Uint32 window_format) {
-  using sdl::PixelLayout;
-  constexpr bool kLittleEndian = SDL_BYTEORDER == SDL_LIL_ENDIAN;
-  switch (window_format) {
-    case SDL_PIXELFORMAT_XRGB8888:
-      return {window_format, kLittleEndian ? PixelLayout::BGRX : PixelLayout::XRGB};
-    case SDL_PIXELFORMAT_XBGR8888:
-      return {window_format, kLittleEndian ? PixelLayout::RGBX : PixelLayout::XBGR};
-    case SDL_PIXELFORMAT_RGBX8888:
-      return {window_format, kLittleEndian ? PixelLayout::XBGR : PixelLayout::RGBX};
-    case SDL_PIXELFORMAT_BGRX8888:
-      return {window_format, kLittleEndian ? PixelLayout::XRGB : PixelLayout::BGRX};
-    case SDL_PIXELFORMAT_RGBA32: return {window_format, PixelLayout::RGBA};
-    case SDL_PIXELFORMAT_BGRA32: return {window_format, PixelLayout::BGRA};
-    case SDL_PIXELFORMAT_ARGB32: return {window_format, PixelLayout::ARGB};
-    case SDL_PIXELFORMAT_ABGR32: return {window_format, PixelLayout::ABGR};
-    case SDL_PIXELFORMAT_RGB24: return {window_format, PixelLayout::RGB};
-    case SDL_PIXELFORMAT_BGR24: return {window_format, PixelLayout::BGR};
-    default:
-      // A format the decoder cannot write: the blit converts on each draw.
-      return {SDL_PIXELFORMAT_BGRA32, PixelLayout::BGRA};
-  }
-}
-
 // Decodes every picture into a surface of its own, all before the first is shown.
-std::vector<PictureRef> decode_pictures(std::span<const std::span<const unsigned char>> files,
-                                        Uint32 window_format) {
-  const PictureFormat format = picture_format_for(window_format);
+std::vector<PictureRef> decode_pictures(std::span<const std::span<const unsigned char>> files) {
   std::vector<std::string> names;
   names.reserve(files.size());
   for (std::size_t i = 0; i < files.size(); ++i) {
@@ -202,9 +170,8 @@ std::vector<PictureRef> decode_pictures(std::span<const std::span<const unsigned
   targets.reserve(files.size());
   for (std::size_t i = 0; i < files.size(); ++i) {
     const sdl::PictureSize size = header_reader.read_size(files[i], names[i].c_str());
-    auto picture = std::make_shared<SurfacePicture>(size, format.surface_format, names[i]);
-    targets.push_back(
-        {files[i], names[i].c_str(), format.layout, picture->pixels(), picture->pitch(), size});
+    auto picture = std::make_shared<SurfacePicture>(size, names[i]);
+    targets.push_back({files[i], names[i].c_str(), picture->pixels(), picture->pitch(), size});
     pictures.push_back(std::move(picture));
   }
   sdl::decode_in_parallel(targets);
@@ -231,9 +198,6 @@ class SdlPlatform final : public Platform {
     SDL_IntersectRect(&inside_, &client_, &visible_inside_);
     SDL_StartTextInput();
   }
-
-  // The pixel format of the window's surface, which pictures are best decoded into.
-  Uint32 pixel_format() { return window_surface()->format->format; }
 
   void show() { SDL_ShowWindow(window_.get()); }
 
@@ -428,7 +392,7 @@ struct Session::Parts {
   explicit Parts(const FormDefinition& definition)
       : video(definition.name),
         platform(definition),
-        pictures(decode_pictures(definition.image_pictures, platform.pixel_format())) {}
+        pictures(decode_pictures(definition.image_pictures)) {}
 
   SdlVideo video;
   SdlPlatform platform;
