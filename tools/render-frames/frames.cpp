@@ -20,9 +20,20 @@ FrameRenderer::FrameRenderer() : faces_(machine_parts()) {
   view_.distance = kCameraDistance;
   // A key light from the upper left in front and a weaker fill from the lower right; both stay
   // put while the parts turn, so no face the camera sees is left in the dark.
-  view_.light = {{-0.4, 0.5, 0.75}, 0.3, 0.65, {0.5, -0.45, 0.6}, 0.25};
+  view_.light = {
+      .direction = {-0.4, 0.5, 0.75},
+      .ambient = 0.3,
+      .diffuse = 0.65,
+      .fill_direction = {0.5, -0.45, 0.6},
+      .fill = 0.25,
+  };
   // Near-black lines a pixel wide; faces of one part fold visibly beyond about 37 degrees.
-  view_.outlines = {1.0, {20, 20, 24}, 0.8, 0.004};
+  view_.outlines = {
+      .width = 1.0,
+      .colour = {20, 20, 24},
+      .fold_cos = 0.8,
+      .depth_jump = 0.004,
+  };
   std::vector<Turn> turns;
   for (int i = 0; i < kFrameCount; ++i) {
     turns.push_back(fifteen_degree_turn(i));
