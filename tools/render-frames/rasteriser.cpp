@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 namespace render_frames {
 
@@ -56,6 +57,88 @@ struct Shown {
   Vec3 normal;
 };
 
+// Projection from camera coordinates into sample coordinates: the centre plus scale
+// times (x / distance, -y / distance).
+struct Projection {
+  double scale;
+  double cx;
+  double cy;
+
+  Vec2 operator()(Vec3 p) const { return {cx + scale * p.x / -p.z, cy - scale * p.y / -p.z}; }
+};
+
+// The plane normal . p = d of a face, its normal turned toward the camera.
+struct FacingPlane {
+  Vec3 normal;
+  double d;
+};
+
+// The loops of a face, turned and moved into camera coordinates.
+std::vector<std::vector<Vec3>> in_camera(const Face& face, const View& view) {
+  std::vector<std::vector<Vec3>> loops;
+  for (const auto& loop : face.loops) {
+    std::vector<Vec3> turned;
+    for (Vec3 p : loop) {
+      turned.push_back(to_camera(p, view));
+    }
+    loops.push_back(std::move(turned));
+  }
+  return loops;
+}
+
+// The plane of a face whose outer loop is `outer`, in camera coordinates; none for a face
+// that covers no area: a degenerate one, or one seen exactly edge-on.
+std::optional<FacingPlane> facing_plane(const std::vector<Vec3>& outer) {
+  Vec3 normal = newell_normal(outer);
+  if (dot(normal, normal) == 0.0) {
+    return std::nullopt;
+  }
+  normal = normalised(normal);
+  Vec3 centroid{};
+  for (Vec3 p : outer) {
+    centroid = centroid + p;
+  }
+  centroid = (1.0 / outer.size()) * centroid;
+  double d = dot(normal, centroid);
+  if (std::fabs(d) < 1e-12) {
+    return std::nullopt;
+  }
+  // Light the side that faces the camera; in a closed solid that is the outer side.
+  if (d > 0.0) {
+    normal = -1.0 * normal;
+    d = -d;
+  }
+  return FacingPlane{normal, d};
+}
+
+// Replaces `edges` with the edges of every loop, projected into sample coordinates.
+void project_edges(const std::vector<std::vector<Vec3>>& loops, const Projection& projection,
+                   std::vector<Edge>& edges) {
+  edges.clear();
+  for (const auto& loop : loops) {
+    for (std::size_t i = 0; i < loop.size(); ++i) {
+      edges.push_back({projection(loop[i]), projection(loop[(i + 1) % loop.size()])});
+    }
+  }
+}
+
+// Depth (1 / distance) across a face's plane: a + b x + c y at sample (x, y).
+struct DepthPlane {
+  double a;
+  double b;
+  double c;
+};
+
+// A point on the plane normal . p = d seen at sample (x, y) lies at p = z (u, v, -1) with
+// u = (x - cx) / scale, v = (cy - y) / scale, so 1 / z is linear in x and y.
+DepthPlane depth_plane(const FacingPlane& plane, const Projection& projection) {
+  const Vec3 n = plane.normal;
+  const double d = plane.d;
+  const double scale = projection.scale;
+  return {(-n.x * projection.cx / scale + n.y * projection.cy / scale - n.z) / d,
+          n.x / (scale * d), -n.y / (scale * d)};
+}
+
 // The supersampled picture: which face each sample shows, and its depth (1 / distance,
 // larger is nearer).
 class SampleGrid {
@@ -64,9 +147,9 @@ class SampleGrid {
       : width_(width), height_(height), face_(std::size_t(width) * height, kBackground),
         depth_(std::size_t(width) * height, 0.0f) {}
 
-  // Fills the face whose samples lie between crossings of edges (even-odd), with depth
-  // a + b x + c y in sample coordinates; nearer samples win.
-  void fill(const std::vector<Edge>& edges, double a, double b, double c, int face) {
+  // Fills the face whose samples lie between crossings of edges (even-odd), at the depth
+  // its plane gives each sample; nearer samples win.
+  void fill(const std::vector<Edge>& edges, const DepthPlane& plane, int face) {
     double top = height_;
     double bottom = 0.0;
     for (const Edge& e : edges) {
@@ -90,7 +173,7 @@ class SampleGrid {
         const int from = std::max(0, static_cast<int>(std::ceil(crossings[i] - 0.5)));
         const int to = std::min(width_, static_cast<int>(std::ceil(crossings[i + 1] - 0.5)));
         for (int column = from; column < to; ++column) {
-          const float depth = static_cast<float>(a + b * (column + 0.5) + c * y);
+          const float depth = static_cast<float>(plane.a + plane.b * (column + 0.5) + plane.c * y);
           const std::size_t index = std::size_t(row) * width_ + column;
           if (depth > depth_[index]) {
             depth_[index] = depth;
@@ -133,27 +216,7 @@ class SampleGrid {
       }
     }
     // Widen the seeds into a square brush, one axis at a time.
-    std::vector<bool> across(face_.size(), false);
-    for (int y = 0; y < height_; ++y) {
-      for (int x = 0; x < width_; ++x) {
-        if (seed[std::size_t(y) * width_ + x]) {
-          for (int k = std::max(0, x - radius); k <= std::min(width_ - 1, x + radius); ++k) {
-            across[std::size_t(y) * width_ + k] = true;
-          }
-        }
-      }
-    }
-    std::vector<bool> mask(face_.size(), false);
-    for (int y = 0; y < height_; ++y) {
-      for (int x = 0; x < width_; ++x) {
-        if (across[std::size_t(y) * width_ + x]) {
-          for (int k = std::max(0, y - radius); k <= std::min(height_ - 1, y + radius); ++k) {
-            mask[std::size_t(k) * width_ + x] = true;
-          }
-        }
-      }
-    }
-    return mask;
+    return dilate(dilate(seed, radius, Axis::Across), radius, Axis::Down);
   }
 
   // Averages each factor x factor block into one pixel. The average is taken on squared
@@ -188,6 +251,27 @@ class SampleGrid {
   }
 
  private:
+  enum class Axis { Across, Down };
+
+  // Marks every sample within `radius` samples of a marked one along `axis`, stopping at
+  // the grid's edges.
+  std::vector<bool> dilate(const std::vector<bool>& marked, int radius, Axis axis) const {
+    std::vector<bool> widened(marked.size(), false);
+    for (int y = 0; y < height_; ++y) {
+      for (int x = 0; x < width_; ++x) {
+        if (!marked[std::size_t(y) * width_ + x]) {
+          continue;
+        }
+        const int at = axis == Axis::Across ? x : y;
+        const int last = (axis == Axis::Across ? width_ : height_) - 1;
+        for (int k = std::max(0, at - radius); k <= std::min(last, at + radius); ++k) {
+          widened[axis == Axis::Across ? std::size_t(y) * width_ + k : std::size_t(k) * width_ + x] = true;
+        }
+      }
+    }
+    return widened;
+  }
+
   int width_;
   int height_;
   std::vector<int> face_;
@@ -204,59 +288,19 @@ Rgb Image::at(int x, int y) const {
 Image render(const std::vector<Face>& faces, const View& view) {
   const int s = view.supersampling;
   SampleGrid grid(view.width * s, view.height * s);
-  // Projection into sample coordinates: centre + scale * (x / distance, -y / distance).
-  const double scale = view.focal_length * s;
-  const double cx = 0.5 * view.width * s;
-  const double cy = 0.5 * view.height * s;
+  const Projection projection{view.focal_length * s, 0.5 * view.width * s, 0.5 * view.height * s};
 
   std::vector<Shown> shown;
   std::vector<Edge> edges;
   for (const Face& face : faces) {
-    std::vector<std::vector<Vec3>> loops;
-    for (const auto& loop : face.loops) {
-      std::vector<Vec3> turned;
-      for (Vec3 p : loop) {
-        turned.push_back(to_camera(p, view));
-      }
-      loops.push_back(std::move(turned));
-    }
-    Vec3 normal = newell_normal(loops[0]);
-    if (dot(normal, normal) == 0.0) {
+    const std::vector<std::vector<Vec3>> loops = in_camera(face, view);
+    const std::optional<FacingPlane> plane = facing_plane(loops[0]);
+    if (!plane) {
       continue;
     }
-    normal = normalised(normal);
-    Vec3 centroid{};
-    for (Vec3 p : loops[0]) {
-      centroid = centroid + p;
-    }
-    centroid = (1.0 / loops[0].size()) * centroid;
-    double d = dot(normal, centroid);
-    // Seen exactly edge-on, a face covers no area.
-    if (std::fabs(d) < 1e-12) {
-      continue;
-    }
-    // Light the side that faces the camera; in a closed solid that is the outer side.
-    if (d > 0.0) {
-      normal = -1.0 * normal;
-      d = -d;
-    }
-
-    edges.clear();
-    for (const auto& loop : loops) {
-      for (std::size_t i = 0; i < loop.size(); ++i) {
-        const Vec3 p = loop[i];
-        const Vec3 q = loop[(i + 1) % loop.size()];
-        edges.push_back({{cx + scale * p.x / -p.z, cy - scale * p.y / -p.z},
-                         {cx + scale * q.x / -q.z, cy - scale * q.y / -q.z}});
-      }
-    }
-    // A point on the plane normal . p = d seen at sample (x, y) lies at p = z (u, v, -1)
-    // with u = (x - cx) / scale, v = (cy - y) / scale, so 1 / z is linear in x and y.
-    const double b = normal.x / (scale * d);
-    const double c = -normal.y / (scale * d);
-    const double a = (-normal.x * cx / scale + normal.y * cy / scale - normal.z) / d;
-    grid.fill(edges, a, b, c, static_cast<int>(shown.size()));
-    shown.push_back({shade(face.colour, normal, view.light), face.colour, normal});
+    project_edges(loops, projection, edges);
+    grid.fill(edges, depth_plane(*plane, projection), static_cast<int>(shown.size()));
+    shown.push_back({shade(face.colour, plane->normal, view.light), face.colour, plane->normal});
   }
 
   std::vector<bool> lines;
