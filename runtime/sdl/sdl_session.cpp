@@ -1,5 +1,6 @@
 // The real platform: an SDL window holding the picture box, its input, and the pictures
 // decoded into the window's pixel format. The only file that includes SDL.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -16,6 +17,7 @@
 #include "runtime/sdl/input_mapping.h"
 #include "runtime/sdl/jpeg_decoder.h"
 #include "runtime/sdl/platform_error.h"
+#include "runtime/sdl/wayland_seat.h"
 
 namespace rt {
 namespace {
@@ -55,11 +57,13 @@ class SdlVideo {
     // driver: probing others prints libraries' complaints and ends in a driver that
     // shows nothing.
     const std::string drivers = drivers_for_environment();
-    if (drivers.empty() && !SDL_getenv("SDL_VIDEODRIVER")) {
+    const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+    if (drivers.empty() && !chosen) {
       throw PlatformError("no display",
                           "neither DISPLAY nor WAYLAND_DISPLAY is set" + advice(program));
     }
     if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    leave_out_seatless_wayland(chosen ? chosen : drivers, program);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
       const std::string why = SDL_GetError();
       SDL_Quit();
@@ -98,6 +102,33 @@ class SdlVideo {
     if (is_set("DISPLAY")) drivers = "x11";
     if (is_set("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
     return drivers;
+  }
+
+  // SDL's Wayland driver crashes inside SDL_Init on a compositor without a seat (one with
+  // no keyboard or mouse at all), so such a compositor is left out of `drivers`, the list
+  // that SDL is about to try, and when it was the only one the program stops here.
+  static void leave_out_seatless_wayland(std::string_view drivers, const char* program) {
+    if (drivers.find("wayland") == std::string_view::npos) return;
+    if (sdl::wayland_seat_offer() != sdl::SeatOffer::NotOffered) return;
+    std::string others;
+    for (std::size_t start = 0; start <= drivers.size();) {
+      const std::size_t end = std::min(drivers.find(',', start), drivers.size());
+      const std::string_view driver = drivers.substr(start, end - start);
+      if (!driver.empty() && driver != "wayland") {
+        if (!others.empty()) others += ',';
+        others += driver;
+      }
+      start = end + 1;
+    }
+    if (others.empty()) {
+      const char* socket = SDL_getenv("WAYLAND_DISPLAY");
+      throw PlatformError("no display", std::string("the Wayland compositor (WAYLAND_DISPLAY=") +
+                                            (socket ? socket : "") +
+                                            ") offers no seat: no keyboard and no mouse" +
+                                            advice(program));
+    }
+    // Above the user's own SDL_VIDEODRIVER, which would otherwise win.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, others.c_str(), SDL_HINT_OVERRIDE);
   }
 
   static std::string displays_named() {
