@@ -25,10 +25,20 @@ class korvane : public rt::Form {
 
   korvane(rt::Platform& platform, std::span<const rt::PictureRef> image_pictures);
 
-  // The form state: delay count, position, reverse and forward flags, run state and
-  // command code, their copies while scrubbing, mouse mode, last scrub Y, bank number,
-  // backward step and frame count. All empty until something stores into them.
-  rt::Variant k, l, m, mm, n, m1, mm1, n1, nm, yyy, hl, v1, v2;
+  // The form state, all empty until something stores into it.
+  rt::Variant k;    // the delay count: Delay counts from 0 up to it
+  rt::Variant l;    // the position: the frame shown, 0 to 23
+  rt::Variant m;    // the reverse flag: 1 while playing backward
+  rt::Variant mm;   // the forward flag: 1 while playing forward
+  rt::Variant n;    // the run state (1 running, 0 paused) or a command code for the next pass
+  rt::Variant m1;   // m, kept while the mouse scrubs
+  rt::Variant mm1;  // mm, kept while the mouse scrubs
+  rt::Variant n1;   // n, kept while the mouse scrubs
+  rt::Variant nm;   // the mouse mode: 0 speed, 1 scrub
+  rt::Variant yyy;  // the last Y seen in scrub mode
+  rt::Variant hl;   // the bank number: frame l + hl * v2 is shown
+  rt::Variant v1;   // the backward step: one frame back is v1 forward
+  rt::Variant v2;   // the frame count
 
   void Form_Activate();
   void Picture1_Click();
