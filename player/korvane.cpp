@@ -6,6 +6,13 @@
 #include "runtime/single_rounding.h"
 #include "runtime/text.h"
 
+namespace {
+
+// A failed call into one of the form's own methods names the form's own interface.
+constexpr const char* kFormInterface = "korvane";
+
+}  // namespace
+
 korvane::korvane(rt::Platform& platform, std::span<const rt::PictureRef> image_pictures)
     : rt::Form(platform, image_pictures) {}
 
@@ -81,7 +88,7 @@ void korvane::Picture1_Click() {
 }
 
 void korvane::Picture1_DblClick() {
-  rt::check_call(hide(), "Form", "Hide");
+  rt::check_call(hide(), kFormInterface, "Hide");
   rt::end_program();
 }
 
@@ -97,7 +104,7 @@ void korvane::Delay() {
 
 void korvane::Picture1_KeyPress(std::int16_t& KeyAscii) {
   if (KeyAscii == 27) {
-    rt::check_call(hide(), "Form", "Hide");
+    rt::check_call(hide(), kFormInterface, "Hide");
     rt::end_program();
   }
   if (rt::chr(KeyAscii) == u"-") n = -1_i16;

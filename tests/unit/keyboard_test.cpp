@@ -97,7 +97,13 @@ TEST(Ending, AFailingHideRaisesTheErrorInsteadOfEnding) {
     scripted::ScriptedPlatform platform;
     platform.hide_status = -2147467259;
     korvane form(platform, platform.pictures);
-    EXPECT_THROW(ending(form), rt::RuntimeError);
+    try {
+      ending(form);
+      FAIL() << "no error raised";
+    } catch (const rt::RuntimeError& e) {
+      EXPECT_STREQ(e.what(), "Run-time error '-2147467259': Method 'Hide' of object 'korvane' "
+                             "failed (status 0x80004005)");
+    }
   }
 }
 
