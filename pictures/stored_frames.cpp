@@ -1,6 +1,7 @@
 #include "pictures/stored_frames.h"
 
 #include <array>
+#include <iterator>
 
 namespace pictures {
 namespace {
@@ -11,6 +12,9 @@ struct Range {
 };
 
 #include "stored_frames_table.inc"
+
+static_assert(std::size(kRanges) == kFrameCount,
+              "the build embeds as many files as the program takes frames");
 
 std::array<std::span<const unsigned char>, kFrameCount> make_spans() {
   std::array<std::span<const unsigned char>, kFrameCount> spans;

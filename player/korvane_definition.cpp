@@ -1,6 +1,10 @@
 #include "pictures/stored_frames.h"
 #include "player/korvane.h"
 
+// Image1 … Image24 are the stored frames, one each, and the table takes one frame from each.
+static_assert(pictures::kFrameCount == korvane::kFrameCount,
+              "the stored pictures and the form must agree on the number of frames");
+
 namespace {
 
 // Shown exactly as it stands, every space of it: 89 characters.
