@@ -53,6 +53,8 @@ class SdlVideo {
   explicit SdlVideo(const char* program) {
     // A held button keeps the pointer's movements coming, with positions outside the window.
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "1");
+    // The click that activates the window reaches the box too; X11 would drop it otherwise.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Only the displays that the environment names are tried, unless the user chose a
     // driver: probing others prints libraries' complaints and ends in a driver that
     // shows nothing.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 namespace window_test {
@@ -47,6 +48,22 @@ TEST_F(Mouse, ClickScrubsByMovementAndSecondClickResumes) {
   std::this_thread::sleep_until(first_click + kPastDoubleClickTime);
   click();
   for (int i = 0; i < 3; ++i) ASSERT_NE(wait_for_step(), 0) << "play did not resume";
+}
+
+TEST_F(Mouse, ClicksThatBringTheFocusCount) {
+  ASSERT_NO_FATAL_FAILURE(move_pointer(400, 300));
+  focus_elsewhere();
+  click_with_focus(1);
+  // Scrub mode: the movement steps one frame and pauses play; speed mode would play on.
+  move_pointer(400, 320);
+  wait_until_still();
+  ASSERT_FALSE(HasFailure()) << "the click did not switch the mouse mode";
+
+  // Further from the first click than a double click may stray, so the two cannot pair.
+  move_pointer(400, 360);
+  focus_elsewhere();
+  click_with_focus(2);
+  EXPECT_EQ(player_->wait_for_exit(kEffectDeadline), std::optional<int>(0));
 }
 
 TEST_F(Mouse, PointerNearTopLeftPlaysFasterInSpeedMode) {

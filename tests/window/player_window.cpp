@@ -78,6 +78,7 @@ void PlayerTest::SetUp() {
 
 void PlayerTest::TearDown() {
   player_.reset();
+  if (display_ && elsewhere_) XDestroyWindow(display_, elsewhere_);
   if (display_) XCloseDisplay(display_);
 }
 
@@ -230,6 +231,30 @@ void PlayerTest::click() {
   XTestFakeButtonEvent(display_, 1, True, CurrentTime);
   XSync(display_, False);
   XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+  XSync(display_, False);
+}
+
+void PlayerTest::focus_elsewhere() {
+  if (!elsewhere_) {
+    // A small window in the screen's top-right corner, clear of the player and the pointer.
+    const Screen* screen = DefaultScreenOfDisplay(display_);
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    elsewhere_ = XCreateWindow(display_, DefaultRootWindow(display_), screen->width - 40, 0, 40,
+                               40, 0, CopyFromParent, InputOutput, CopyFromParent,
+                               CWOverrideRedirect, &attributes);
+    XMapRaised(display_, elsewhere_);
+  }
+  XSetInputFocus(display_, elsewhere_, RevertToParent, CurrentTime);
+  XSync(display_, False);
+}
+
+void PlayerTest::click_with_focus(int clicks) {
+  XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
+  for (int i = 0; i < clicks; ++i) {
+    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+  }
   XSync(display_, False);
 }
 

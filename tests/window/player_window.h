@@ -82,11 +82,19 @@ class PlayerTest : public ::testing::Test {
   // Presses and releases the left button where the pointer is.
   void click();
 
+  // Gives the keyboard focus to another window, as a person does by clicking elsewhere.
+  void focus_elsewhere();
+
+  // Gives the window the focus and clicks `clicks` times where the pointer is, all at once:
+  // a click-to-focus desktop hands the focus over together with the click that asks for it.
+  void click_with_focus(int clicks);
+
   // Asks the window to close, as a window manager does when a person clicks its close button.
   void request_close();
 
   XDisplay* display_ = nullptr;
   XWindow window_ = 0;
+  XWindow elsewhere_ = 0;  // the other window that focus_elsewhere() focuses
   std::optional<PlayerProcess> player_;
   int frame_ = 0;  // the frame last seen in the box
 
