@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "runtime/sdl/platform_error.h"
+#include "platform_error.h"
 
 namespace rt::sdl {
 namespace {

@@ -16,8 +16,8 @@
 #include "runtime/sdl/sdl_session.h"
 #include "runtime/sdl/input_mapping.h"
 #include "runtime/sdl/jpeg_decoder.h"
-#include "runtime/sdl/platform_error.h"
-#include "runtime/sdl/wayland_seat.h"
+#include "platform_error.h"
+#include "wayland_seat.h"
 
 namespace rt {
 namespace {

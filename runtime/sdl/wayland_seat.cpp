@@ -1,4 +1,4 @@
-#include "runtime/sdl/wayland_seat.h"
+#include "wayland_seat.h"
 
 #include <wayland-client.h>
 

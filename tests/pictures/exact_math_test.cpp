@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tools/render-frames/exact_math.h"
+#include "render-frames/exact_math.h"
 
 namespace render_frames {
 namespace {

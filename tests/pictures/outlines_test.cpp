@@ -1,8 +1,8 @@
 // Gears placed by meshing_phase interlock: teeth meet gaps, and no tooth runs into another.
 #include <gtest/gtest.h>
 
-#include "tools/render-frames/exact_math.h"
-#include "tools/render-frames/outlines.h"
+#include "render-frames/exact_math.h"
+#include "render-frames/outlines.h"
 
 namespace render_frames {
 namespace {

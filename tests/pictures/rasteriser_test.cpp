@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tools/render-frames/exact_math.h"
-#include "tools/render-frames/rasteriser.h"
+#include "render-frames/exact_math.h"
+#include "render-frames/rasteriser.h"
 
 namespace render_frames {
 namespace {

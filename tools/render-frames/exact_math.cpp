@@ -1,4 +1,4 @@
-#include "tools/render-frames/exact_math.h"
+#include "render-frames/exact_math.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "tools/render-frames/frames.h"
+#include "render-frames/frames.h"
 
-#include "tools/render-frames/parts.h"
+#include "render-frames/parts.h"
 
 namespace render_frames {
 

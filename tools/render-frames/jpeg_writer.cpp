@@ -1,4 +1,4 @@
-#include "tools/render-frames/jpeg_writer.h"
+#include "render-frames/jpeg_writer.h"
 
 #include <csetjmp>
 #include <cstdio>

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/render-frames/frames.h"
-#include "tools/render-frames/jpeg_writer.h"
+#include "render-frames/frames.h"
+#include "render-frames/jpeg_writer.h"
 
 namespace {
 

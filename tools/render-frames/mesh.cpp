@@ -1,4 +1,4 @@
-#include "tools/render-frames/mesh.h"
+#include "render-frames/mesh.h"
 
 #include <cstddef>
 

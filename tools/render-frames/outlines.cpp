@@ -1,9 +1,9 @@
-#include "tools/render-frames/outlines.h"
+#include "render-frames/outlines.h"
 
 #include <cassert>
 #include <cmath>
 
-#include "tools/render-frames/exact_math.h"
+#include "render-frames/exact_math.h"
 
 namespace render_frames {
 

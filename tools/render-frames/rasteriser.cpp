@@ -1,4 +1,4 @@
-#include "tools/render-frames/rasteriser.h"
+#include "render-frames/rasteriser.h"
 
 #include <algorithm>
 #include <cmath>

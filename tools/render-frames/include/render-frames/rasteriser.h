@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/render-frames/exact_math.h"
-#include "tools/render-frames/mesh.h"
+#include "render-frames/exact_math.h"
+#include "render-frames/mesh.h"
 
 namespace render_frames {
 

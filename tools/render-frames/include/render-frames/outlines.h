@@ -1,7 +1,7 @@
 // Outlines of the machine parts, drawn in a part's local x-y plane around its origin.
 #pragma once
 
-#include "tools/render-frames/mesh.h"
+#include "render-frames/mesh.h"
 
 namespace render_frames {
 

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "tools/render-frames/rasteriser.h"
+#include "render-frames/rasteriser.h"
 
 namespace render_frames {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/render-frames/geometry.h"
+#include "render-frames/geometry.h"
 
 namespace render_frames {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "tools/render-frames/mesh.h"
+#include "render-frames/mesh.h"
 
 namespace render_frames {
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "tools/render-frames/mesh.h"
-#include "tools/render-frames/rasteriser.h"
+#include "render-frames/mesh.h"
+#include "render-frames/rasteriser.h"
 
 namespace render_frames {
 
