@@ -66,6 +66,10 @@ class SdlVideo {
     }
     if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     leave_out_seatless_wayland(chosen ? chosen : drivers, program);
+    // Given the choice, SDL's X11 driver takes a DirectColor visual, whose colour map
+    // turns the pixels written into other colours (black into dark purple at 16 bits); on
+    // a TrueColor visual a pixel is its colour.
+    SDL_setenv("SDL_VIDEO_X11_NODIRECTCOLOR", "1", 0);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
       const std::string why = SDL_GetError();
       SDL_Quit();
