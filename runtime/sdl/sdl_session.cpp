@@ -364,8 +364,14 @@ class SdlPlatform final : public Platform {
     SDL_Surface* const screen = window_surface();
     if (whole_window_stale_) draw_edge(screen);
     draw_inside(screen);
-    const SDL_Rect& changed = whole_window_stale_ ? client_ : visible_inside_;
-    if (SDL_UpdateWindowSurfaceRects(window_.get(), &changed, 1) != 0) {
+    // Clipped to the window as it is now: squeezed narrower or lower than where the
+    // rectangle starts, SDL's X11 driver would hand the server a negative size, which it
+    // refuses with an error that ends the program.
+    const SDL_Rect whole_surface{0, 0, screen->w, screen->h};
+    SDL_Rect changed;
+    if (SDL_IntersectRect(whole_window_stale_ ? &client_ : &visible_inside_, &whole_surface,
+                          &changed) &&
+        SDL_UpdateWindowSurfaceRects(window_.get(), &changed, 1) != 0) {
       fail("cannot draw in the window");
     }
     drawn_surface_ = shown_surface_;
