@@ -77,12 +77,6 @@ class SdlVideo {
     }
     // SDL may still have settled on a driver that would play into nothing.
     const char* driver = SDL_GetCurrentVideoDriver();
-    // On X11 the window surface goes straight to the server; left to itself SDL would put
-    // it behind an OpenGL texture, which on a software GL is several times slower per
-    // frame. Other drivers (Wayland) have no surface of their own and need that texture.
-    if (driver && std::string_view(driver) == "x11") {
-      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    }
     for (std::string_view headless : kHeadlessDrivers) {
       if (driver && headless == driver) {
         const std::string chosen = driver;
@@ -233,6 +227,7 @@ class SdlPlatform final : public Platform {
                                  SDL_WINDOW_HIDDEN)) {
     if (!window_) fail("cannot open the window");
     SDL_IntersectRect(&inside_, &client_, &visible_inside_);
+    open_window_surface();
     SDL_StartTextInput();
   }
 
@@ -271,6 +266,27 @@ class SdlPlatform final : public Platform {
   }
 
  private:
+  // Chooses how the window's pixels reach the screen, which SDL settles for the whole run
+  // on the first surface it makes, and makes it now, while the window is hidden, since
+  // SDL may have to make the window anew for it.
+  void open_window_surface() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool known_format = SDL_GetWindowPixelFormat(window_.get()) != SDL_PIXELFORMAT_UNKNOWN;
+    // On X11 the window surface goes straight to the server; left to itself SDL would put
+    // it behind an OpenGL texture, which on a software GL is several times slower per
+    // frame. Only where SDL knows no pixel format for the screen's depth (30 bits) can its
+    // surface not be made, and that texture is the one way to draw there. Other drivers
+    // (Wayland) have no surface of their own and always need the texture.
+    if (driver && std::string_view(driver) == "x11" && known_format) {
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    if (SDL_GetWindowSurface(window_.get())) return;
+    if (known_format) fail("cannot draw in the window");
+    throw PlatformError("cannot draw in the window",
+                        std::string("SDL cannot draw at the screen's colour depth (") +
+                            SDL_GetError() + "); use a screen of 16 or 24 bits");
+  }
+
   SDL_Surface* window_surface() {
     // Valid until the window changes size; SDL makes a new one then.
     SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
