@@ -222,9 +222,7 @@ class SdlPlatform final : public Platform {
                 box_.h - 2 * kEdgeWidth},
         x_axis_{inside_.x, inside_.w, definition.scale_width},
         y_axis_{inside_.y, inside_.h, definition.scale_height},
-        window_(SDL_CreateWindow(definition.caption, SDL_WINDOWPOS_UNDEFINED,
-                                 SDL_WINDOWPOS_UNDEFINED, client_.w, client_.h,
-                                 SDL_WINDOW_HIDDEN)) {
+        window_(open_window(definition.caption, client_)) {
     if (!window_) fail("cannot open the window");
     SDL_IntersectRect(&inside_, &client_, &visible_inside_);
     open_window_surface();
@@ -266,6 +264,19 @@ class SdlPlatform final : public Platform {
   }
 
  private:
+  // Opens the window hidden, where SDL places it by default unless the screen is too small
+  // for it: SDL would centre it then, with its title bar and its top-left corner off the
+  // screen; it goes against the screen's top or left edge instead.
+  static SDL_Window* open_window(const char* caption, const SDL_Rect& client) {
+    int x = SDL_WINDOWPOS_UNDEFINED, y = SDL_WINDOWPOS_UNDEFINED;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+      if (client.w > usable.w) x = usable.x;
+      if (client.h > usable.h) y = usable.y;
+    }
+    return SDL_CreateWindow(caption, x, y, client.w, client.h, SDL_WINDOW_HIDDEN);
+  }
+
   // Chooses how the window's pixels reach the screen, which SDL settles for the whole run
   // on the first surface it makes, and makes it now, while the window is hidden, since
   // SDL may have to make the window anew for it.
