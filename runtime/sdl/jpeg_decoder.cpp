@@ -7,8 +7,11 @@
 #include <bit>
 #include <exception>
 #include <limits>
+#include <new>
 #include <string>
+#include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform_error.h"
@@ -58,7 +61,9 @@ void JpegDecoder::decode(const DecodeTarget& target) {
   }
 }
 
-void decode_in_parallel(std::span<const DecodeTarget> targets) {
+std::jthread start_thread(std::function<void()> work) { return std::jthread(std::move(work)); }
+
+void decode_in_parallel(std::span<const DecodeTarget> targets, const ThreadStarter& start) {
   if (targets.empty()) return;
   const std::size_t thread_count =
       std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, targets.size());
@@ -79,14 +84,24 @@ void decode_in_parallel(std::span<const DecodeTarget> targets) {
     std::vector<std::jthread> helpers;
     helpers.reserve(thread_count - 1);
     for (std::size_t t = 1; t < thread_count; ++t) {
-      helpers.emplace_back([&] {
-        try {
-          JpegDecoder decoder;
-          decode_until_done(decoder);
-        } catch (const PlatformError&) {
-          // No handle for this helper: the calling thread and the others take its share.
-        }
-      });
+      try {
+        helpers.push_back(start([&] {
+          try {
+            JpegDecoder decoder;
+            decode_until_done(decoder);
+          } catch (const std::exception&) {
+            // No handle for this helper (or no memory left to say why): the calling
+            // thread and the others take its share.
+          }
+        }));
+      } catch (const std::system_error&) {
+        // No room for another thread (its stack, or the user's process limit): those
+        // that started, and the calling thread, take the share of the rest. Trying again
+        // would meet the same limit.
+        break;
+      } catch (const std::bad_alloc&) {
+        break;  // no memory to start another thread with: the same as above
+      }
     }
     JpegDecoder decoder;
     decode_until_done(decoder);

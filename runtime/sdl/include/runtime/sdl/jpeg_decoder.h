@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <span>
+#include <thread>
 
 namespace rt::sdl {
 
@@ -40,9 +42,18 @@ class JpegDecoder {
   std::unique_ptr<void, HandleCloser> handle_;
 };
 
+// Starts a thread that runs `work`; throws std::system_error when the system starts none.
+using ThreadStarter = std::function<std::jthread(std::function<void()> work)>;
+
+// Starts a thread the ordinary way.
+std::jthread start_thread(std::function<void()> work);
+
 // Decodes every target, spread over the machine's cores, each thread with its own
-// handle; blocks until all are done. The pixels come out the same whatever the thread
-// count. When any fails, throws the PlatformError of the first failing target in order.
-void decode_in_parallel(std::span<const DecodeTarget> targets);
+// handle; blocks until all are done. Helper threads come from `start`; those that
+// cannot start leave their share to the others and to the calling thread, which decodes
+// too. The pixels come out the same whatever the thread count. When any fails, throws the
+// PlatformError of the first failing target in order.
+void decode_in_parallel(std::span<const DecodeTarget> targets,
+                        const ThreadStarter& start = start_thread);
 
 }  // namespace rt::sdl
