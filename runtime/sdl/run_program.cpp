@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <new>
 
 #include "runtime/program_end.h"
 #include "runtime/runtime_error.h"
@@ -31,6 +32,9 @@ int run_program(const FormDefinition& definition, FormFactory make_form) {
     return 0;
   } catch (const ProgramEnd&) {
     return 0;
+  } catch (const std::bad_alloc&) {
+    report(definition.name, "out of memory");  // what() names no resource
+    return 1;
   } catch (const std::exception& error) {
     report(definition.name, error.what());
     return 1;
