@@ -9,6 +9,8 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <bit>
+#include <cstdlib>
 #include <thread>
 #include <type_traits>
 
@@ -105,20 +107,60 @@ void PlayerTest::find_window() {
 
 ImageOwner PlayerTest::capture(int x, int y, int width, int height) {
   ImageOwner image(XGetImage(display_, window_, x, y, width, height, AllPlanes, ZPixmap));
-  if (image) {
-    EXPECT_EQ(image->bits_per_pixel, 32);
-    EXPECT_EQ(image->red_mask, 0xFF0000u);
-    EXPECT_EQ(image->blue_mask, 0x0000FFu);
-    EXPECT_EQ(image->byte_order, LSBFirst);
+  kept_bits_ = kEveryBit;
+  if (!image || (image->bits_per_pixel == 32 && image->red_mask == 0xFF0000u &&
+                 image->green_mask == 0x00FF00u && image->blue_mask == 0x0000FFu &&
+                 image->byte_order == LSBFirst)) {
+    return image;
   }
-  return image;
+  return in_24_bit_layout(*image);
+}
+
+// A capture from a screen of another depth (16 or 30 bits) rewritten in the 24-bit layout:
+// each colour keeps its top 8 bits, or all of its 5 or 6 above zeros.
+ImageOwner PlayerTest::in_24_bit_layout(const XImage& image) {
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display_, window_, &attributes)) return nullptr;
+  // Read through the masks, a pixel is its colour only on a TrueColor visual; a DirectColor
+  // one sends it through the window's colour map.
+  EXPECT_EQ(attributes.visual->c_class, TrueColor) << "the window's colours go through a map";
+  const int bytes_per_line = 4 * image.width;
+  char* data = static_cast<char*>(std::calloc(bytes_per_line, image.height));
+  ImageOwner converted(XCreateImage(display_, attributes.visual, 24, ZPixmap, 0, data,
+                                    image.width, image.height, 32, bytes_per_line));
+  if (!converted) {
+    std::free(data);
+    return nullptr;
+  }
+  converted->red_mask = 0xFF0000u;
+  converted->green_mask = 0x00FF00u;
+  converted->blue_mask = 0x0000FFu;
+  converted->byte_order = LSBFirst;
+  const unsigned long masks[3] = {image.blue_mask, image.green_mask, image.red_mask};
+  for (int c = 0; c < 3; ++c) {
+    const int bits = std::popcount(masks[c]);
+    kept_bits_[c] = bits >= 8 ? 0xFF : static_cast<unsigned char>(0xFF << (8 - bits));
+  }
+  for (int y = 0; y < image.height; ++y) {
+    auto* row = reinterpret_cast<unsigned char*>(data) + y * bytes_per_line;
+    for (int x = 0; x < image.width; ++x) {
+      const unsigned long pixel = XGetPixel(const_cast<XImage*>(&image), x, y);
+      for (int c = 0; c < 3; ++c) {
+        const int bits = std::popcount(masks[c]);
+        const unsigned long level = (pixel & masks[c]) >> std::countr_zero(masks[c]);
+        row[4 * x + c] = static_cast<unsigned char>(bits >= 8 ? level >> (bits - 8)
+                                                              : level << (8 - bits));
+      }
+    }
+  }
+  return converted;
 }
 
 std::optional<int> PlayerTest::shown_frame(int near) {
   const ImageOwner image = capture(kEdgeWidth, kEdgeWidth, kShownWidth, kShownHeight);
   if (!image) return std::nullopt;
   const CapturedPixels pixels{reinterpret_cast<const unsigned char*>(image->data),
-                              image->bytes_per_line};
+                              image->bytes_per_line, kept_bits_};
   for (int distance = 0; distance < kFrameCount; ++distance) {
     const int candidate = (near + (distance % 2 ? -1 : 1) * ((distance + 1) / 2) +
                            kFrameCount) % kFrameCount;

@@ -48,7 +48,8 @@ class PlayerTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // The pixels of the window's client area from (x, y); null when X gives none.
+  // The pixels of the window's client area from (x, y), in the layout of a 24-bit screen
+  // whatever the screen's depth; null when X gives none.
   ImageOwner capture(int x, int y, int width, int height);
 
   // The frame that the box shows now, or nullopt when it shows none of them exactly.
@@ -101,6 +102,9 @@ class PlayerTest : public ::testing::Test {
  private:
   void find_window();
   void move_pointer_on_screen(int x, int y);
+  ImageOwner in_24_bit_layout(const ::_XImage& image);
+
+  KeptBits kept_bits_ = kEveryBit;  // what the screen shows of the last capture's bytes
 };
 
 }  // namespace window_test

@@ -58,7 +58,8 @@ bool shows_frame(CapturedPixels capture, int frame) {
     const unsigned char* row = capture.data + y * capture.bytes_per_line;
     const unsigned char* want = frames.pixel(frame, 0, y);
     for (int x = 0; x < kShownWidth * 4; ++x) {
-      if (x % 4 != 3 && std::abs(row[x] - want[x]) > kChannelTolerance) return false;
+      const unsigned char kept = capture.kept[x % 4];
+      if (std::abs((row[x] & kept) - (want[x] & kept)) > kChannelTolerance) return false;
     }
   }
   return true;

@@ -2,6 +2,8 @@
 // capture of the box with one of them.
 #pragma once
 
+#include <array>
+
 namespace window_test {
 
 inline constexpr int kFrameCount = 24;
@@ -11,14 +13,20 @@ inline constexpr int kFrameHeight = 700;
 inline constexpr int kShownWidth = 798;
 inline constexpr int kShownHeight = 700;
 
-// The box draws each frame exactly as decoded, so a capture must equal it exactly.
+// The box draws each frame exactly as decoded, so a capture must equal it exactly, in every
+// bit that the screen shows.
 inline constexpr int kChannelTolerance = 0;
 
-// The pixels of a 24-bit capture, borrowed from it: rows of blue, green, red and an unused
-// byte, `bytes_per_line` apart, the layout that X hands out.
+// The bits of each byte of a captured pixel (blue, green, red, unused) that the screen shows.
+using KeptBits = std::array<unsigned char, 4>;
+inline constexpr KeptBits kEveryBit{0xFF, 0xFF, 0xFF, 0x00};
+
+// The pixels of a capture in the layout of a 24-bit one, borrowed from it: rows of blue,
+// green, red and an unused byte, `bytes_per_line` apart, the layout that X hands out.
 struct CapturedPixels {
   const unsigned char* data;
   int bytes_per_line;
+  KeptBits kept = kEveryBit;  // at 16 bits, the top 5 or 6 bits of each colour
 };
 
 // Decodes the stored frames from pictures/ if that has not been done yet; they stay for the
