@@ -38,6 +38,8 @@ long window_pid(::Display* display, ::Window window, Atom pid_atom) {
   return pid;
 }
 
+int ignore_error(::Display*, XErrorEvent*) { return 0; }
+
 bool viewable(::Display* display, ::Window window) {
   XWindowAttributes attributes;
   return XGetWindowAttributes(display, window, &attributes) &&
@@ -48,7 +50,7 @@ bool viewable(::Display* display, ::Window window) {
 
 void ImageDeleter::operator()(XImage* image) const { XDestroyImage(image); }
 
-void PlayerTest::SetUp() {
+void PlayerTest::open_display() {
   // Right after the previous test's player was killed the server may still turn a
   // connection away; it takes the next one.
   const auto end = Clock::now() + kEffectDeadline;
@@ -56,6 +58,10 @@ void PlayerTest::SetUp() {
     std::this_thread::sleep_for(20ms);
   }
   ASSERT_NE(display_, nullptr) << "no X display: run the window tests under xvfb-run";
+}
+
+void PlayerTest::SetUp() {
+  ASSERT_NO_FATAL_FAILURE(open_display());
   int event_base = 0, error_base = 0, major = 0, minor = 0;
   ASSERT_TRUE(XTestQueryExtension(display_, &event_base, &error_base, &major, &minor));
   // The pointer starts away from where the window will appear: a movement over it in
@@ -91,12 +97,17 @@ void PlayerTest::find_window() {
     ::Window root = 0, parent = 0, *children = nullptr;
     unsigned count = 0;
     XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count);
+    // A window may go while it is looked at (SDL makes the player's hidden window anew
+    // for OpenGL): it is no longer a candidate then, not an error that ends the test.
+    const XErrorHandler previous = XSetErrorHandler(ignore_error);
     for (unsigned i = 0; i < count && !window_; ++i) {
       if (window_pid(display_, children[i], pid_atom) == player_->pid() &&
           viewable(display_, children[i])) {
         window_ = children[i];
       }
     }
+    XSync(display_, False);
+    XSetErrorHandler(previous);
     if (children) XFree(children);
     if (window_) return;
     ASSERT_TRUE(player_->running()) << "the player ended before showing its window";

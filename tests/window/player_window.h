@@ -93,6 +93,12 @@ class PlayerTest : public ::testing::Test {
   // Asks the window to close, as a window manager does when a person clicks its close button.
   void request_close();
 
+  // Connects display_ to the test's X display.
+  void open_display();
+
+  // Waits until the player's window is on the screen, and keeps it in window_.
+  void find_window();
+
   XDisplay* display_ = nullptr;
   XWindow window_ = 0;
   XWindow elsewhere_ = 0;  // the other window that focus_elsewhere() focuses
@@ -100,7 +106,6 @@ class PlayerTest : public ::testing::Test {
   int frame_ = 0;  // the frame last seen in the box
 
  private:
-  void find_window();
   void move_pointer_on_screen(int x, int y);
   ImageOwner in_24_bit_layout(const ::_XImage& image);
 
