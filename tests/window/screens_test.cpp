@@ -1,0 +1,119 @@
+// The player on screens of other depths and sizes than the usual 24 bits: each ctest entry
+// runs these on a screen of its own.
+#include "player_window.h"
+
+#include <gtest/gtest.h>
+// Xlib's macros (None, Bool, Status) would break the test framework's own headers.
+#include <X11/Xlib.h>
+
+#include <cstring>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace window_test {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Screens : public PlayerTest {
+ protected:
+  // Resizes the window, as a window manager would, and waits until the player has drawn
+  // it at the new size: its top-left pixel, the box's edge, painted over first, returns.
+  void resize_and_wait_for_redraw(unsigned width, unsigned height) {
+    GC gc = XCreateGC(display_, window_, 0, nullptr);
+    XSetForeground(display_, gc, WhitePixel(display_, DefaultScreen(display_)));
+    XDrawPoint(display_, window_, gc, 0, 0);
+    XFreeGC(display_, gc);
+    XSync(display_, False);
+    const ImageOwner painted = capture(0, 0, 1, 1);
+    ASSERT_TRUE(painted);
+
+    XResizeWindow(display_, window_, width, height);
+    XSync(display_, False);
+    const auto end = Clock::now() + kEffectDeadline;
+    while (Clock::now() < end) {
+      ASSERT_TRUE(player_->running()) << "the player ended";
+      const ImageOwner now = capture(0, 0, 1, 1);
+      ASSERT_TRUE(now);
+      if (std::memcmp(now->data, painted->data, 3) != 0) return;
+      std::this_thread::sleep_for(1ms);
+    }
+    FAIL() << "the player did not redraw its window at " << width << " x " << height;
+  }
+};
+
+TEST_F(Screens, FramesPlayExactly) {
+  // SetUp saw the first frame shown exactly; the ones after it must be too.
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_GE(wait_for_step(), 1);
+  }
+}
+
+TEST_F(Screens, SqueezedWindowPlaysOnAndShowsTheFrameExactlyOnceRestored) {
+  XWindowAttributes attributes;
+  ASSERT_TRUE(XGetWindowAttributes(display_, window_, &attributes));
+  const unsigned width = attributes.width, height = attributes.height;
+  struct Case {
+    const char* name;
+    unsigned width, height;
+  };
+  const Case cases[] = {
+      {"squeezed to 1 x 1", 1, 1},
+      {"squeezed to 1 pixel wide", 1, height},
+      {"squeezed to 1 pixel high", width, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NO_FATAL_FAILURE(resize_and_wait_for_redraw(c.width, c.height));
+    // Play goes on meanwhile, each pass drawing its frame clipped to the window: a dozen
+    // passes or more at the start pace, fewer on a slow machine.
+    std::this_thread::sleep_for(kQuietTime);
+    ASSERT_TRUE(player_->running()) << "the player ended while squeezed";
+    ASSERT_NO_FATAL_FAILURE(resize_and_wait_for_redraw(width, height));
+    frame_ = wait_for_exact_frame();
+    wait_for_step();
+  }
+}
+
+// Only the window is looked at: on a screen smaller than the window the frames cannot be
+// captured whole.
+class Placement : public PlayerTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(open_display());
+    player_.emplace(PlayerProcess::Display::Inherited, PlayerProcess::Stderr::Inherited);
+    ASSERT_GT(player_->pid(), 0) << "cannot start " << KORVANE_PATH;
+    ASSERT_NO_FATAL_FAILURE(find_window());
+  }
+};
+
+TEST_F(Placement, TopLeftCornerOnTheScreenAndAllOfTheWindowWhereItFits) {
+  XWindowAttributes attributes;
+  ASSERT_TRUE(XGetWindowAttributes(display_, window_, &attributes));
+  int x = 0, y = 0;
+  ::Window child = 0;
+  XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+  const Screen* screen = DefaultScreenOfDisplay(display_);
+  EXPECT_GE(x, 0);
+  EXPECT_GE(y, 0);
+  if (attributes.width <= screen->width) {
+    EXPECT_LE(x + attributes.width, screen->width);
+  }
+  if (attributes.height <= screen->height) {
+    EXPECT_LE(y + attributes.height, screen->height);
+  }
+}
+
+TEST(ShallowScreen, RefusesWithOneLineNamingTheDepth) {
+  PlayerProcess player(PlayerProcess::Display::Inherited, PlayerProcess::Stderr::Captured);
+  ASSERT_GT(player.pid(), 0);
+  EXPECT_EQ(player.wait_for_exit(kEffectDeadline), std::optional<int>(1));
+  const std::string report = player.captured_stderr();
+  EXPECT_TRUE(report.starts_with("korvane: cannot draw in the window: ")) << report;
+  EXPECT_NE(report.find("colour depth"), std::string::npos) << report;
+  EXPECT_EQ(report.find('\n'), report.size() - 1) << "not one line: " << report;
+}
+
+}  // namespace
+}  // namespace window_test
