@@ -5,7 +5,7 @@
 // Only the names of the keys: none of Xlib's macros come with them.
 #include <X11/keysym.h>
 
-#include <cstdlib>
+#include <optional>
 
 namespace window_test {
 namespace {
@@ -13,9 +13,9 @@ namespace {
 using Keys = PlayerTest;
 
 TEST_F(Keys, CommandKeysStepPauseAndPlay) {
-  // From start play, space steps one frame on and pauses: every step seen is forward.
+  // From start play, space steps one frame on and pauses.
   ASSERT_NO_FATAL_FAILURE(type(XK_space));
-  for (int step : wait_until_still()) ASSERT_EQ(step, 1);
+  step_to_pause();
 
   struct Case {
     XKeysym key;
@@ -30,26 +30,22 @@ TEST_F(Keys, CommandKeysStepPauseAndPlay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(key_name(c.key));
     ASSERT_NO_FATAL_FAILURE(type(c.key));
-    if (c.first_step == 0) {
-      expect_still();
-      continue;
-    }
-    const int first = wait_for_step();
     if (c.then_step == 0) {
-      EXPECT_EQ(first, c.first_step);
-      expect_still();
+      EXPECT_EQ(step_to_pause(), c.first_step);
       continue;
     }
-    // A capture that missed a pass sees the next pass's step added.
-    EXPECT_TRUE(first == c.first_step || first == c.first_step + c.then_step) << first;
-    for (int pass = 0; pass < 3; ++pass) {
-      const int step = wait_for_step();
-      EXPECT_TRUE(step * c.then_step > 0 && std::abs(step) <= kMostStepsBetweenCaptures)
-          << "step " << step << " while playing";
-    }
-    // Space during play pauses without a step; the steps before it keep the direction.
+    // Paused before the key, the player draws only the frames the key sets going: the
+    // first one first_step on, each later one then_step further.
+    const int from = frame_;
+    const auto end = Clock::now() + kEffectDeadline;
+    std::optional<int> now;
+    while (draws_ < 2 && Clock::now() < end) now = look();
+    const int moved = c.first_step + (draws_ - 1) * c.then_step;
+    EXPECT_EQ(now, std::optional<int>(((from + moved) % kFrameCount + kFrameCount) % kFrameCount))
+        << draws_ << " frames drawn from frame " << from;
+    // Space during play pauses.
     ASSERT_NO_FATAL_FAILURE(type(XK_space));
-    for (int step : wait_until_still()) EXPECT_GT(step * c.then_step, 0) << step;
+    step_to_pause();
   }
 }
 

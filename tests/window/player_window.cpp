@@ -7,11 +7,13 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 
 #include <bit>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 #include <type_traits>
 
 namespace window_test {
@@ -39,6 +41,11 @@ long window_pid(::Display* display, ::Window window, Atom pid_atom) {
 }
 
 int ignore_error(::Display*, XErrorEvent*) { return 0; }
+
+// The strip of the box's right edge that run_passes() covers and uncovers: clear of every
+// place where a test puts the pointer, which would otherwise leave and enter the window.
+constexpr int kProbeTop = 600;
+constexpr int kProbeHeight = 20;
 
 bool viewable(::Display* display, ::Window window) {
   XWindowAttributes attributes;
@@ -73,12 +80,18 @@ void PlayerTest::SetUp() {
   player_.emplace(PlayerProcess::Display::Inherited, PlayerProcess::Stderr::Inherited);
   ASSERT_GT(player_->pid(), 0) << "cannot start " << KORVANE_PATH;
   ASSERT_NO_FATAL_FAILURE(find_window());
+  ASSERT_NO_FATAL_FAILURE(watch_drawing());
   // There is no window manager to give the window the keyboard: the test does.
   XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
   XSync(display_, False);
-  frame_ = wait_for_exact_frame();
+  // Loading shows frame 0 and overwrites what input sets, so a test acts only once another
+  // frame shows.
+  do {
+    frame_ = wait_for_exact_frame();
+  } while (frame_ == 0 && !HasFailure());
+  draws_ = 0;
   // A miss is reported without stopping; with no frame to start from there is nothing to test.
-  ASSERT_FALSE(HasFailure()) << "the player does not show its frames";
+  ASSERT_FALSE(HasFailure()) << "the player does not play its frames";
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() -
                                                                         player_->started());
   RecordProperty("ms_to_first_frame", static_cast<int>(ms.count()));
@@ -114,6 +127,15 @@ void PlayerTest::find_window() {
     std::this_thread::sleep_for(5ms);
   }
   FAIL() << "the player's window did not appear";
+}
+
+void PlayerTest::watch_drawing() {
+  int error_base = 0;
+  ASSERT_TRUE(XDamageQueryExtension(display_, &damage_event_, &error_base));
+  damage_event_ += XDamageNotify;
+  // A report for each drawing operation: the box draws a frame in one.
+  damage_ = XDamageCreate(display_, window_, XDamageReportRawRectangles);
+  XSync(display_, False);
 }
 
 ImageOwner PlayerTest::capture(int x, int y, int width, int height) {
@@ -180,72 +202,112 @@ std::optional<int> PlayerTest::shown_frame(int near) {
   return std::nullopt;
 }
 
+std::optional<int> PlayerTest::look() {
+  // A report carries the number of the test's last request that the server had handled
+  // when it was made: those below the capture's own number were drawn before it.
+  const unsigned long capture_request = NextRequest(display_);
+  const std::optional<int> frame = shown_frame(frame_);
+  draws_ += std::exchange(draws_after_capture_, 0);
+  XEvent event;
+  while (XCheckTypedEvent(display_, damage_event_, &event)) {
+    // An operation clipped into several rectangles reports each; the last says no more.
+    if (reinterpret_cast<const XDamageNotifyEvent&>(event).more) continue;
+    ++(event.xany.serial < capture_request ? draws_ : draws_after_capture_);
+  }
+  return frame;
+}
+
 int PlayerTest::wait_for_exact_frame() {
   const auto end = Clock::now() + kEffectDeadline;
   while (Clock::now() < end) {
-    if (const std::optional<int> frame = shown_frame(frame_)) return *frame;
+    if (const std::optional<int> frame = look()) return *frame;
     std::this_thread::sleep_for(1ms);
   }
   ADD_FAILURE() << "the picture box never showed one of the stored frames exactly";
   return 0;
 }
 
-int PlayerTest::wait_for_step() {
+int PlayerTest::wait_for_play_step() {
   const auto end = Clock::now() + kEffectDeadline;
   while (Clock::now() < end) {
-    const std::optional<int> now = shown_frame(frame_);
+    const int from = frame_;
+    const std::optional<int> now = look();
     if (!now) {
       ADD_FAILURE() << "the picture box showed none of the stored frames exactly";
       return 0;
     }
-    if (*now != frame_) {
-      const int step = step_between(frame_, *now);
-      frame_ = *now;
-      return step;
-    }
+    const int moved = (*now - from + kFrameCount) % kFrameCount;
+    const int forward = draws_ % kFrameCount;
+    const int back = (kFrameCount - forward) % kFrameCount;
+    // Frames drawn a multiple of half the loop apart look the same either way: read on.
+    if (draws_ == 0 || forward == back) continue;
+    const int draws = std::exchange(draws_, 0);
+    frame_ = *now;
+    if (moved == forward) return draws;
+    if (moved == back) return -draws;
+    ADD_FAILURE() << "play moved from frame " << from << " to frame " << *now << " in "
+                  << draws << " frames drawn";
+    return 0;
   }
-  ADD_FAILURE() << "the frame did not change within the deadline (frame " << frame_ << ")";
+  ADD_FAILURE() << "the player drew no frame within the deadline (frame " << frame_ << ")";
   return 0;
 }
 
-std::vector<int> PlayerTest::wait_until_still() {
-  std::vector<int> steps;
-  const auto end = Clock::now() + kEffectDeadline;
-  auto last_change = Clock::now();
-  while (Clock::now() < end) {
-    const std::optional<int> now = shown_frame(frame_);
-    if (!now) {
-      ADD_FAILURE() << "the picture box showed none of the stored frames exactly";
-      return steps;
-    }
-    if (*now != frame_) {
-      steps.push_back(step_between(frame_, *now));
-      frame_ = *now;
-      last_change = Clock::now();
-    } else if (Clock::now() - last_change >= kQuietTime) {
-      return steps;
-    }
-  }
-  ADD_FAILURE() << "play did not pause";
-  return steps;
+int PlayerTest::frames_moved(std::chrono::milliseconds span) {
+  int moved = 0;
+  const auto end = Clock::now() + span;
+  while (Clock::now() < end && !HasFailure()) moved += wait_for_play_step();
+  return moved;
 }
 
-void PlayerTest::expect_still() {
-  const std::vector<int> steps = wait_until_still();
-  EXPECT_TRUE(steps.empty()) << "the frame moved by " << steps.front();
+std::vector<unsigned char> PlayerTest::probe_strip() {
+  const ImageOwner image = capture(kClientWidth - kEdgeWidth, kProbeTop, kEdgeWidth, kProbeHeight);
+  if (!image) return {};
+  const auto* data = reinterpret_cast<const unsigned char*>(image->data);
+  return {data, data + image->bytes_per_line * kProbeHeight};
 }
 
-int PlayerTest::count_changes(std::chrono::milliseconds window) {
-  int changes = 0;
-  const auto end = Clock::now() + window;
-  while (Clock::now() < end) {
-    const std::optional<int> now = shown_frame(frame_);
-    if (now && *now != frame_) {
-      ++changes;
-      frame_ = *now;
-    }
+void PlayerTest::run_passes(int count) {
+  const std::vector<unsigned char> drawn = probe_strip();
+  ASSERT_FALSE(drawn.empty());
+  int x = 0, y = 0;
+  ::Window child = 0;
+  XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), kClientWidth - kEdgeWidth,
+                        kProbeTop, &x, &y, &child);
+  XSetWindowAttributes attributes{};
+  attributes.override_redirect = True;
+  attributes.background_pixel = BlackPixel(display_, DefaultScreen(display_));
+  const ::Window cover = XCreateWindow(display_, DefaultRootWindow(display_), x, y, kEdgeWidth,
+                                       kProbeHeight, 0, CopyFromParent, InputOutput,
+                                       CopyFromParent, CWOverrideRedirect | CWBackPixel,
+                                       &attributes);
+  for (int pass = 0; pass < count && !HasFailure(); ++pass) {
+    XMapRaised(display_, cover);
+    XSync(display_, False);
+    ASSERT_NE(probe_strip(), drawn) << "the test's strip did not cover the box's edge";
+    XUnmapWindow(display_, cover);
+    XSync(display_, False);
+    const auto end = Clock::now() + kEffectDeadline;
+    while (probe_strip() != drawn && Clock::now() < end) std::this_thread::sleep_for(1ms);
+    EXPECT_EQ(probe_strip(), drawn) << "the player did not repaint its uncovered edge";
   }
-  return changes;
+  XDestroyWindow(display_, cover);
+  XSync(display_, False);
+}
+
+int PlayerTest::step_to_pause() {
+  // The input was read by the first pass at the latest; the loop pass after the one that
+  // read it shows its effect, and has drawn by the end of the second.
+  run_passes(2);
+  const int from = frame_;
+  const int paused = wait_for_exact_frame();
+  run_passes(1);
+  const std::optional<int> still = look();
+  EXPECT_EQ(still, std::optional<int>(paused)) << "play did not pause";
+  frame_ = paused;
+  // The repaints are no frames moved.
+  draws_ = 0;
+  return step_between(from, paused);
 }
 
 void PlayerTest::type(XKeysym keysym) {

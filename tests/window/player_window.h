@@ -27,13 +27,10 @@ using XDisplay = ::_XDisplay;
 using XWindow = unsigned long;  // Xlib's Window
 using XKeysym = unsigned long;  // Xlib's KeySym
 
-// The frame of the picture box: two pixels on each side.
+// The window's client area, and the frame of the picture box: two pixels on each side.
+inline constexpr int kClientWidth = 802;
+inline constexpr int kClientHeight = 702;
 inline constexpr int kEdgeWidth = 2;
-
-// How long the picture must stay unchanged to count as paused: a dozen passes or more.
-inline constexpr std::chrono::milliseconds kQuietTime{500};
-// A changed capture may have missed a pass or two on a busy machine.
-inline constexpr int kMostStepsBetweenCaptures = 3;
 
 // Gives a capture back to Xlib, which allocated it.
 struct ImageDeleter {
@@ -42,7 +39,8 @@ struct ImageDeleter {
 using ImageOwner = std::unique_ptr<::_XImage, ImageDeleter>;
 
 // Starts the player before each test and ends it after; a test sees the window found, given
-// the keyboard, and showing one of the stored frames, whose number is in frame_.
+// the keyboard, and playing: a frame after frame 0, which is all that loading shows, is in
+// frame_.
 class PlayerTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -56,19 +54,30 @@ class PlayerTest : public ::testing::Test {
   // Frames near `near` are tried first.
   std::optional<int> shown_frame(int near);
 
+  // Looks at the box: the frame it shows now, or nullopt when it shows none exactly; and
+  // adds the frames that the player drew since the last look to draws_.
+  std::optional<int> look();
+
   // Waits until the box shows one of the frames exactly, and returns which.
   int wait_for_exact_frame();
 
-  // Waits until the box shows a frame other than `frame_`, and returns the step to it.
-  int wait_for_step();
+  // Reads play: waits until the player has drawn a frame since frame_ was seen, and returns
+  // the frames moved, +1 or -1 for each frame drawn. Play moves one frame a pass, so the
+  // frame shown must lie that many frames on either way; a frame anywhere else fails.
+  int wait_for_play_step();
 
-  // Watches until the frame has stayed put for kQuietTime; returns the steps seen before.
-  std::vector<int> wait_until_still();
+  // Frames moved by play over `span` of wall-clock time, the sum of wait_for_play_step().
+  int frames_moved(std::chrono::milliseconds span);
 
-  void expect_still();
+  // Waits until the player has run `count` pump passes since this call began: each pass
+  // is seen as the repaint of a strip of the box's edge that the test uncovers, which the
+  // player draws again only when a pass has read that it was uncovered.
+  void run_passes(int count);
 
-  // Counts the frame changes seen over `window` of wall-clock time.
-  int count_changes(std::chrono::milliseconds window);
+  // Waits until what the test sent before has taken effect and play stands still: the
+  // frame must stay put over a further pass. Returns the step from frame_ to the frame
+  // that stays, and makes that frame_.
+  int step_to_pause();
 
   // Types the character or key `keysym` as a person would, holding Shift when the key
   // that carries it needs it.
@@ -104,10 +113,18 @@ class PlayerTest : public ::testing::Test {
   XWindow elsewhere_ = 0;  // the other window that focus_elsewhere() focuses
   std::optional<PlayerProcess> player_;
   int frame_ = 0;  // the frame last seen in the box
+  int draws_ = 0;  // the frames drawn since frame_ was seen
 
  private:
+  void watch_drawing();
+  // The pixels of the strip that run_passes() uncovers, as the player last drew it.
+  std::vector<unsigned char> probe_strip();
   void move_pointer_on_screen(int x, int y);
   ImageOwner in_24_bit_layout(const ::_XImage& image);
+
+  unsigned long damage_ = 0;     // the report of what the player draws in its window
+  int damage_event_ = 0;         // the event type of a damage report
+  int draws_after_capture_ = 0;  // reported with the last capture, but drawn after it
 
   KeptBits kept_bits_ = kEveryBit;  // what the screen shows of the last capture's bytes
 };

@@ -46,7 +46,7 @@ class Screens : public PlayerTest {
 TEST_F(Screens, FramesPlayExactly) {
   // SetUp saw the first frame shown exactly; the ones after it must be too.
   for (int i = 0; i < 3; ++i) {
-    ASSERT_GE(wait_for_step(), 1);
+    ASSERT_GT(wait_for_play_step(), 0);
   }
 }
 
@@ -68,11 +68,12 @@ TEST_F(Screens, SqueezedWindowPlaysOnAndShowsTheFrameExactlyOnceRestored) {
     ASSERT_NO_FATAL_FAILURE(resize_and_wait_for_redraw(c.width, c.height));
     // Play goes on meanwhile, each pass drawing its frame clipped to the window: a dozen
     // passes or more at the start pace, fewer on a slow machine.
-    std::this_thread::sleep_for(kQuietTime);
+    std::this_thread::sleep_for(500ms);
     ASSERT_TRUE(player_->running()) << "the player ended while squeezed";
     ASSERT_NO_FATAL_FAILURE(resize_and_wait_for_redraw(width, height));
     frame_ = wait_for_exact_frame();
-    wait_for_step();
+    draws_ = 0;
+    wait_for_play_step();
   }
 }
 
