@@ -25,6 +25,8 @@ bool is_integral(const Variant& v) {
          v.kind() == VariantKind::Long;
 }
 
+thread_local std::uint64_t rounds_run = 0;
+
 }  // namespace
 
 bool CountingLoop::start(Variant& counter, const Variant& first, const Variant& bound,
@@ -35,14 +37,20 @@ bool CountingLoop::start(Variant& counter, const Variant& first, const Variant& 
   // fractional part runs in a double, which steps exactly far beyond any bound in use.
   const bool integral = is_integral(first) && is_integral(bound) && is_integral(step);
   counter = integral ? Variant::long_integer(first.to_long()) : Variant::double_float(first.value());
-  return in_range(counter);
+  const bool more = in_range(counter);
+  rounds_run += more;
+  return more;
 }
 
 bool CountingLoop::step(Variant& counter) {
   spin_wait_hint();
   counter = counter + step_;
-  return in_range(counter);
+  const bool more = in_range(counter);
+  rounds_run += more;
+  return more;
 }
+
+std::uint64_t CountingLoop::rounds_run_on_this_thread() { return rounds_run; }
 
 bool CountingLoop::in_range(const Variant& counter) const {
   return step_.value() >= 0 ? counter.value() <= bound_.value() : counter.value() >= bound_.value();

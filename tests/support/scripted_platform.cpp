@@ -1,10 +1,14 @@
 #include "tests/support/scripted_platform.h"
 
 #include <memory>
+#include <utility>
+
+#include "runtime/counting_loop.h"
 
 namespace scripted {
 
-ScriptedPlatform::ScriptedPlatform() {
+ScriptedPlatform::ScriptedPlatform()
+    : rounds_at_last_pass_(rt::CountingLoop::rounds_run_on_this_thread()) {
   for (int i = 0; i < 24; ++i) pictures.push_back(std::make_shared<FramePicture>(i));
 }
 
@@ -18,6 +22,8 @@ std::int32_t ScriptedPlatform::set_picture(const rt::PictureRef& picture) {
 
 void ScriptedPlatform::run_pending_events(rt::PictureBoxEvents& events) {
   ++passes;
+  const std::uint64_t rounds = rt::CountingLoop::rounds_run_on_this_thread();
+  rounds_before_pass.push_back(rounds - std::exchange(rounds_at_last_pass_, rounds));
   trace.push_back("pump");
   shown_at_pass.push_back(shown.empty() ? -1 : shown.back());
   auto [first, last] = script_.equal_range(passes);

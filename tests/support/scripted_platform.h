@@ -59,11 +59,14 @@ class ScriptedPlatform : public rt::Platform {
   // The frames shown, in order, and the frame shown when each pump pass began.
   std::vector<int> shown;
   std::vector<int> shown_at_pass;
+  // The rounds that the count ran since the pump pass before, at the start of each one.
+  std::vector<std::uint64_t> rounds_before_pass;
   int passes = 0;
 
  private:
   std::multimap<int, Action> script_;
   int last_pass_ = 1 << 30;
+  std::uint64_t rounds_at_last_pass_ = 0;
 };
 
 }  // namespace scripted

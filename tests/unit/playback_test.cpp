@@ -101,6 +101,37 @@ TEST(Playback, StartsAtFrameOneAndComesBackToFrameZeroOnThe24thPass) {
   EXPECT_EQ(player.platform.shown, expected);
 }
 
+TEST(Playback, EachPassCountsOneRoundForEachWholeNumberUpToK) {
+  struct Case {
+    const char* what;
+    Variant k;
+    std::uint64_t rounds;
+  };
+  const Case cases[] = {
+      {"start pace, Long 1000000", 1000000_i32, 1000001},
+      {"scrub pace, Integer 10000", 10000_i16, 10001},
+      {"Single 0.5", Variant::single(0.5f), 1},
+      {"Single 12.5", Variant::single(12.5f), 13},
+      {"Integer -1", -1_i16, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Player player;
+    // A k stored during a pass paces the passes after it.
+    player.platform.at_pass(after_loop_pass(1), [&player, &c](rt::PictureBoxEvents&) {
+      player.form.k = c.k;
+    });
+    player.run_until(after_loop_pass(3));
+    const auto rounds_before = [&](int pass) {
+      return player.platform.rounds_before_pass.at(after_loop_pass(pass) - 1);
+    };
+    EXPECT_EQ(player.platform.rounds_before_pass.at(kLoadingPasses - 1), 0u) << "while loading";
+    EXPECT_EQ(rounds_before(1), 1000001u) << "at the start pace";
+    EXPECT_EQ(rounds_before(2), c.rounds);
+    EXPECT_EQ(rounds_before(3), c.rounds);
+  }
+}
+
 TEST(Playback, APausedLoopSetsTheSamePictureAndPumpsEveryPass) {
   Player player = run_one_pass({7, 0_i16, 0_i16, 0_i16});
   const std::vector<std::string> tail(player.platform.trace.end() - 2, player.platform.trace.end());

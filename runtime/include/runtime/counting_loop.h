@@ -1,6 +1,8 @@
 // The counting loop: one round per value from a start, by a step, up to a bound.
 #pragma once
 
+#include <cstdint>
+
 #include "runtime/variant.h"
 
 namespace rt {
@@ -15,6 +17,10 @@ class CountingLoop {
   bool start(Variant& counter, const Variant& first, const Variant& bound, const Variant& step);
   // Adds the step to the counter; true when another round is to run.
   bool step(Variant& counter);
+
+  // The rounds that counting loops have run on the calling thread, all told: what one
+  // count ran is the difference across it.
+  static std::uint64_t rounds_run_on_this_thread();
 
  private:
   bool in_range(const Variant& counter) const;
