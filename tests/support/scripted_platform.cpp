@@ -15,6 +15,10 @@ ScriptedPlatform::ScriptedPlatform()
 std::int32_t ScriptedPlatform::set_picture(const rt::PictureRef& picture) {
   if (set_picture_status < 0) return set_picture_status;
   const int frame = static_cast<const FramePicture&>(*picture).frame();
+  if (std::exchange(shown_since_pass_, true)) {
+    throw MissedPumpPass("frame " + std::to_string(frame) + " shown after frame " +
+                         std::to_string(shown.back()) + " with no pump pass between");
+  }
   shown.push_back(frame);
   trace.push_back("show " + std::to_string(frame));
   return set_picture_status;
@@ -22,6 +26,7 @@ std::int32_t ScriptedPlatform::set_picture(const rt::PictureRef& picture) {
 
 void ScriptedPlatform::run_pending_events(rt::PictureBoxEvents& events) {
   ++passes;
+  shown_since_pass_ = false;
   const std::uint64_t rounds = rt::CountingLoop::rounds_run_on_this_thread();
   rounds_before_pass.push_back(rounds - std::exchange(rounds_at_last_pass_, rounds));
   trace.push_back("pump");

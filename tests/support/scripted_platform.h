@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,12 @@ class FramePicture : public rt::Picture {
 
 // Thrown from the pump pass after the script's last pass, to leave the endless loop.
 struct ScriptDone {};
+
+// Thrown when the form shows a second frame with no pump pass since the first: a loop
+// that never pumps would never reach the end of the script, and run until killed.
+struct MissedPumpPass : std::logic_error {
+  using std::logic_error::logic_error;
+};
 
 // The loading sequence runs 23 pump passes; loop pass i ends with pump pass 23 + i.
 inline constexpr int kLoadingPasses = 23;
@@ -66,6 +73,7 @@ class ScriptedPlatform : public rt::Platform {
  private:
   std::multimap<int, Action> script_;
   int last_pass_ = 1 << 30;
+  bool shown_since_pass_ = false;
   std::uint64_t rounds_at_last_pass_ = 0;
 };
 
