@@ -60,6 +60,13 @@ KeyCodes key_codes_of_text(std::string_view utf8) {
   return codes;
 }
 
+UserScale user_scale_of(const FormDefinition& definition) {
+  const int box_width = definition.picture_box_width / kTwipsPerPixel;
+  const int box_height = definition.picture_box_height / kTwipsPerPixel;
+  return {.across = {kEdgeWidth, box_width - 2 * kEdgeWidth, definition.scale_width},
+          .down = {kEdgeWidth, box_height - 2 * kEdgeWidth, definition.scale_height}};
+}
+
 float to_user_scale(int pixel, const ScaleAxis& axis) {
   const double position = pixel - axis.edge;
   return static_cast<float>(position * double{axis.extent} / axis.inside_pixels);

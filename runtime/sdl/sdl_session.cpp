@@ -22,10 +22,8 @@
 namespace rt {
 namespace {
 
+using sdl::kEdgeWidth;
 using sdl::PlatformError;
-
-// The picture box's sunken edge, in pixels on each side of its inside.
-constexpr int kEdgeWidth = 2;
 
 // The classic 3-D colours of a sunken edge and the box's background.
 struct Colour {
@@ -220,8 +218,7 @@ class SdlPlatform final : public Platform {
              definition.picture_box_height / kTwipsPerPixel},
         inside_{box_.x + kEdgeWidth, box_.y + kEdgeWidth, box_.w - 2 * kEdgeWidth,
                 box_.h - 2 * kEdgeWidth},
-        x_axis_{inside_.x, inside_.w, definition.scale_width},
-        y_axis_{inside_.y, inside_.h, definition.scale_height},
+        scale_(sdl::user_scale_of(definition)),
         window_(open_window(definition.caption, client_)) {
     if (!window_) fail("cannot open the window");
     SDL_IntersectRect(&inside_, &client_, &visible_inside_);
@@ -357,8 +354,8 @@ class SdlPlatform final : public Platform {
         std::int16_t shift = sdl::shift_mask({.shift = (modifiers & KMOD_SHIFT) != 0,
                                               .ctrl = (modifiers & KMOD_CTRL) != 0,
                                               .alt = (modifiers & KMOD_ALT) != 0});
-        float x = sdl::to_user_scale(event.motion.x, x_axis_);
-        float y = sdl::to_user_scale(event.motion.y, y_axis_);
+        float x = sdl::to_user_scale(event.motion.x, scale_.across);
+        float y = sdl::to_user_scale(event.motion.y, scale_.down);
         events.on_mouse_move(button, shift, x, y);
         break;
       }
@@ -443,8 +440,7 @@ class SdlPlatform final : public Platform {
   const SDL_Rect box_;      // the picture box, reaching below the client area
   const SDL_Rect inside_;   // the box less its edge
   SDL_Rect visible_inside_;  // the part of the inside that the client area shows
-  const sdl::ScaleAxis x_axis_;
-  const sdl::ScaleAxis y_axis_;
+  const sdl::UserScale scale_;
   WindowOwner window_;
 
   PictureRef picture_;  // keeps the shown picture alive

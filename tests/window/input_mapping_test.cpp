@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "player/korvane.h"
+
 namespace {
 
 using rt::sdl::button_mask;
@@ -56,11 +58,12 @@ TEST(KeyCodesOfText, HoldTheLongestTextThatSdlDelivers) {
   EXPECT_EQ(codes_of(text).size(), 7u * 2 + 3);
 }
 
-// The picture box of the form: a 2-pixel edge around an inside of 798 x 764 pixels.
-constexpr ScaleAxis kAcross{2, 798, 14.882821f};
-constexpr ScaleAxis kDown{2, 764, 29.84375f};
-
 TEST(ToUserScale, SpansTheInsideUnclampedAndRoundsOnce) {
+  // The axes as the window builds them from the form's definition: the picture box has a
+  // 2-pixel edge around an inside of 798 x 764 pixels.
+  const rt::sdl::UserScale scale = rt::sdl::user_scale_of(korvane::definition());
+  const ScaleAxis& kAcross = scale.across;
+  const ScaleAxis& kDown = scale.down;
   struct Case {
     const char* name;
     const ScaleAxis& axis;

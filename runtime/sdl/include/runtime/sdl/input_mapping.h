@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "runtime/form_definition.h"
+
 namespace rt::sdl {
 
 // The key codes of a typed text, in order: one per UTF-16 code unit. A character above
@@ -37,6 +39,17 @@ struct ScaleAxis {
   int inside_pixels;
   float extent;
 };
+
+// The picture box's sunken edge, in pixels on each side of its inside.
+inline constexpr int kEdgeWidth = 2;
+
+// The box's user scale, across and down its inside, as the window lays the box out from
+// the form's definition: at the client area's top-left corner, inside its edge.
+struct UserScale {
+  ScaleAxis across;
+  ScaleAxis down;
+};
+UserScale user_scale_of(const FormDefinition& definition);
 
 // The user-scale coordinate of window pixel `pixel` on `axis`: computed in double and
 // rounded once to float; neither snapped to whole units nor clamped to the inside.
