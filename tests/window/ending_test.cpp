@@ -25,8 +25,7 @@ class Ends : public PlayerTest, public ::testing::WithParamInterface<Ending> {
   static void double_click(PlayerTest& test) {
     auto& self = static_cast<Ends&>(test);
     self.move_pointer(400, 300);
-    self.click();
-    self.click();
+    self.click(2);
   }
   static void close_request(PlayerTest& test) { static_cast<Ends&>(test).request_close(); }
 };

@@ -94,7 +94,7 @@ void PlayerTest::SetUp() {
   ASSERT_FALSE(HasFailure()) << "the player does not play its frames";
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() -
                                                                         player_->started());
-  RecordProperty("ms_to_first_frame", static_cast<int>(ms.count()));
+  RecordProperty("ms_to_play", static_cast<int>(ms.count()));
 }
 
 void PlayerTest::TearDown() {
@@ -342,10 +342,12 @@ void PlayerTest::move_pointer(int x, int y) {
   move_pointer_on_screen(root_x, root_y);
 }
 
-void PlayerTest::click() {
-  XTestFakeButtonEvent(display_, 1, True, CurrentTime);
-  XSync(display_, False);
-  XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+void PlayerTest::click(int times) {
+  // Sent together, so that the player reads them in one pass however busy it is.
+  for (int i = 0; i < times; ++i) {
+    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+  }
   XSync(display_, False);
 }
 
@@ -364,13 +366,9 @@ void PlayerTest::focus_elsewhere() {
   XSync(display_, False);
 }
 
-void PlayerTest::click_with_focus(int clicks) {
+void PlayerTest::click_with_focus(int times) {
   XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
-  for (int i = 0; i < clicks; ++i) {
-    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
-    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
-  }
-  XSync(display_, False);
+  click(times);
 }
 
 void PlayerTest::request_close() {

@@ -89,15 +89,15 @@ class PlayerTest : public ::testing::Test {
   // Moves the pointer to pixel (x, y) of the window's client area.
   void move_pointer(int x, int y);
 
-  // Presses and releases the left button where the pointer is.
-  void click();
+  // Presses and releases the left button where the pointer is, `times` times in a row.
+  void click(int times = 1);
 
   // Gives the keyboard focus to another window, as a person does by clicking elsewhere.
   void focus_elsewhere();
 
-  // Gives the window the focus and clicks `clicks` times where the pointer is, all at once:
+  // Gives the window the focus and clicks `times` times where the pointer is, all at once:
   // a click-to-focus desktop hands the focus over together with the click that asks for it.
-  void click_with_focus(int clicks);
+  void click_with_focus(int times);
 
   // Asks the window to close, as a window manager does when a person clicks its close button.
   void request_close();
