@@ -1,7 +1,8 @@
 // The real platform: an SDL window holding the picture box, its input, and the pictures
-// decoded into the window's pixel format. The only file that includes SDL.
+// decoded into the window's pixel format. The only file that includes SDL.h.
 #include <algorithm>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <new>
 #include <span>
@@ -18,6 +19,7 @@
 #include "runtime/sdl/jpeg_decoder.h"
 #include "platform_error.h"
 #include "wayland_seat.h"
+#include "x11_shared_pictures.h"
 
 namespace rt {
 namespace {
@@ -85,7 +87,12 @@ class SdlVideo {
       }
     }
   }
-  ~SdlVideo() { SDL_Quit(); }
+  ~SdlVideo() {
+    // Another session may still be open (the show-pass benchmark opens two): SDL counts
+    // its users, and ends only with the last.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(0) == 0) SDL_Quit();
+  }
   SdlVideo(const SdlVideo&) = delete;
   SdlVideo& operator=(const SdlVideo&) = delete;
 
@@ -157,55 +164,94 @@ using SurfaceOwner = std::unique_ptr<SDL_Surface, SurfaceFreer>;
 // one is a plain copy there; on any other window the blit converts.
 constexpr Uint32 kPictureFormat = SDL_PIXELFORMAT_XRGB8888;
 
-// A decoded picture: owns the pixels that the decoder writes and the surface that draws
-// them.
+using MemoryRef = std::shared_ptr<const sdl::PictureMemory>;
+
+constexpr int kPictureBytesPerPixel = SDL_BYTESPERPIXEL(kPictureFormat);
+
+// A decoded picture: its pixels, rows packed with no gap, in the memory that holds them
+// all, and the surface that draws them.
 class SurfacePicture final : public Picture {
  public:
-  // Throws PlatformError when there is no room; the pixels start undefined.
-  SurfacePicture(sdl::PictureSize size, const std::string& name) {
-    const int pitch = size.width * SDL_BYTESPERPIXEL(kPictureFormat);
-    // Left unfilled, unlike SDL's own surfaces, which clear theirs: the pages are then
-    // first touched by the decoding threads, in parallel, and never written twice.
-    pixels_.reset(new (std::nothrow) unsigned char[std::size_t(pitch) * size.height]);
-    if (!pixels_) throw PlatformError("cannot make room for " + name, "out of memory");
-    surface_.reset(SDL_CreateRGBSurfaceWithFormatFrom(pixels_.get(), size.width, size.height,
-                                                      SDL_BITSPERPIXEL(kPictureFormat), pitch,
-                                                      kPictureFormat));
+  SurfacePicture(sdl::PictureSize size, MemoryRef memory, unsigned char* pixels,
+                 const std::string& name)
+      : memory_(std::move(memory)),
+        surface_(SDL_CreateRGBSurfaceWithFormatFrom(
+            pixels, size.width, size.height, SDL_BITSPERPIXEL(kPictureFormat),
+            size.width * kPictureBytesPerPixel, kPictureFormat)) {
     if (!surface_) fail("cannot make room for " + name);
   }
   int width() const override { return surface_->w; }
   int height() const override { return surface_->h; }
   SDL_Surface* surface() const { return surface_.get(); }
-  unsigned char* pixels() const { return pixels_.get(); }
-  int pitch() const { return surface_->pitch; }
 
  private:
-  std::unique_ptr<unsigned char[]> pixels_;
-  SurfaceOwner surface_;  // refers to pixels_, so it goes first
+  MemoryRef memory_;  // holds the pixels
+  SurfaceOwner surface_;
 };
 
-// Decodes every picture into a surface of its own, all before the first is shown.
-std::vector<PictureRef> decode_pictures(std::span<const std::span<const unsigned char>> files) {
-  std::vector<std::string> names;
-  names.reserve(files.size());
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    names.push_back("the picture of image " + std::to_string(i + 1));
+// Decodes every picture on threads of its own from the moment it is made, so that the
+// window opens meanwhile; finish() hands them over once all are done. Not movable: the
+// decoding refers to its members.
+class PictureDecoding {
+ public:
+  // Throws PlatformError when a header does not read or there is no room.
+  explicit PictureDecoding(std::span<const std::span<const unsigned char>> files) {
+    names_.reserve(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      names_.push_back("the picture of image " + std::to_string(i + 1));
+    }
+    sdl::JpegDecoder header_reader;
+    std::vector<sdl::PictureSize> sizes;
+    std::size_t bytes = 0;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      sizes.push_back(header_reader.read_size(files[i], names_[i].c_str()));
+      bytes += picture_bytes(sizes[i]);
+    }
+    // Left unfilled: the pages are first touched by the decoding threads, in parallel,
+    // and never written twice.
+    memory_ = std::make_shared<sdl::PictureMemory>(bytes);
+    unsigned char* pixels = memory_->data();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      pictures_.push_back(std::make_shared<SurfacePicture>(sizes[i], memory_, pixels, names_[i]));
+      targets_.push_back({files[i], names_[i].c_str(), pixels,
+                          sizes[i].width * kPictureBytesPerPixel, sizes[i]});
+      pixels += picture_bytes(sizes[i]);
+    }
+    try {
+      done_ = std::async(std::launch::async, [this] { sdl::decode_in_parallel(targets_); });
+    } catch (const std::system_error&) {
+      // No thread to spare: finish() decodes on the calling thread instead.
+    }
+  }
+  ~PictureDecoding() {
+    if (done_.valid()) done_.wait();
+  }
+  PictureDecoding(const PictureDecoding&) = delete;
+  PictureDecoding& operator=(const PictureDecoding&) = delete;
+
+  const sdl::PictureMemory& memory() const { return *memory_; }
+
+  // Blocks until every picture is decoded; throws the first failure, in picture order.
+  std::vector<PictureRef> finish() {
+    if (done_.valid()) {
+      done_.get();
+    } else {
+      sdl::decode_in_parallel(targets_);
+    }
+    return std::move(pictures_);
   }
 
-  sdl::JpegDecoder header_reader;
-  std::vector<PictureRef> pictures;
-  std::vector<sdl::DecodeTarget> targets;
-  pictures.reserve(files.size());
-  targets.reserve(files.size());
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    const sdl::PictureSize size = header_reader.read_size(files[i], names[i].c_str());
-    auto picture = std::make_shared<SurfacePicture>(size, names[i]);
-    targets.push_back({files[i], names[i].c_str(), picture->pixels(), picture->pitch(), size});
-    pictures.push_back(std::move(picture));
+ private:
+  static std::size_t picture_bytes(sdl::PictureSize size) {
+    return std::size_t(size.width) * kPictureBytesPerPixel * size.height;
   }
-  sdl::decode_in_parallel(targets);
-  return pictures;
-}
+
+  std::vector<std::string> names_;
+  std::shared_ptr<sdl::PictureMemory> memory_;
+  std::vector<PictureRef> pictures_;
+  std::vector<sdl::DecodeTarget> targets_;
+  std::future<void> done_;
+};
 
 // The form's window and its one visible control, the picture box, and the event pump
 // that feeds the box's handlers. Runs on the GUI thread only.
@@ -224,6 +270,13 @@ class SdlPlatform final : public Platform {
     SDL_IntersectRect(&inside_, &client_, &visible_inside_);
     open_window_surface();
     SDL_StartTextInput();
+  }
+
+  // Draws from now on with requests that name the pictures in `memory`, where the display
+  // can read them there; otherwise, as on a remote or Wayland display, keeps drawing
+  // through the window surface, which copies each frame.
+  void draw_from(const sdl::PictureMemory& memory) {
+    shared_screen_ = sdl::X11SharedScreen::open(window_.get(), memory);
   }
 
   void show() { SDL_ShowWindow(window_.get()); }
@@ -385,8 +438,15 @@ class SdlPlatform final : public Platform {
 
   void redraw_if_needed() {
     if (!whole_window_stale_ && shown_surface_ == drawn_surface_) return;
+    if (shared_screen_) {
+      redraw_shared();
+      return;
+    }
     SDL_Surface* const screen = window_surface();
-    if (whole_window_stale_) draw_edge(screen);
+    if (whole_window_stale_) {
+      SDL_SetClipRect(screen, nullptr);
+      draw_edge([&](const SDL_Rect& rect, Colour colour) { fill(screen, rect, colour); });
+    }
     draw_inside(screen);
     // Clipped to the window as it is now: squeezed narrower or lower than where the
     // rectangle starts, SDL's X11 driver would hand the server a negative size, which it
@@ -406,19 +466,42 @@ class SdlPlatform final : public Platform {
     SDL_FillRect(screen, &rect, SDL_MapRGB(screen->format, colour.r, colour.g, colour.b));
   }
 
-  void draw_edge(SDL_Surface* screen) {
-    SDL_SetClipRect(screen, nullptr);
+  // The same frame as redraw_if_needed() draws, drawn on the server from the picture it
+  // has attached: only the inside that the picture does not cover is filled.
+  void redraw_shared() {
+    const auto fill_shared = [&](const SDL_Rect& rect, Colour colour) {
+      shared_screen_->fill({rect.x, rect.y, rect.w, rect.h}, {colour.r, colour.g, colour.b});
+    };
+    if (whole_window_stale_) draw_edge(fill_shared);
+    const SDL_Rect& v = visible_inside_;
+    const int covered_w = shown_surface_ ? std::min(shown_surface_->w, v.w) : 0;
+    const int covered_h = shown_surface_ ? std::min(shown_surface_->h, v.h) : 0;
+    if (shown_surface_) {
+      shared_screen_->show(static_cast<const unsigned char*>(shown_surface_->pixels),
+                           shown_surface_->w, shown_surface_->h,
+                           {v.x, v.y, covered_w, covered_h});
+    }
+    fill_shared({v.x + covered_w, v.y, v.w - covered_w, v.h}, kBackground);
+    fill_shared({v.x, v.y + covered_h, covered_w, v.h - covered_h}, kBackground);
+    shared_screen_->flush();
+    drawn_surface_ = shown_surface_;
+    whole_window_stale_ = false;
+  }
+
+  // Calls fill(rect, colour) for each line of the box's sunken edge.
+  template <class Fill>
+  void draw_edge(const Fill& fill) const {
     const SDL_Rect& b = box_;
     // Outer ring, then inner ring; top and left first, so the bottom and right lines
     // own the two corners where they meet them.
-    fill(screen, {b.x, b.y, b.w, 1}, kShadow);
-    fill(screen, {b.x, b.y, 1, b.h}, kShadow);
-    fill(screen, {b.x, b.y + b.h - 1, b.w, 1}, kHighlight);
-    fill(screen, {b.x + b.w - 1, b.y, 1, b.h}, kHighlight);
-    fill(screen, {b.x + 1, b.y + 1, b.w - 2, 1}, kDarkShadow);
-    fill(screen, {b.x + 1, b.y + 1, 1, b.h - 2}, kDarkShadow);
-    fill(screen, {b.x + 1, b.y + b.h - 2, b.w - 2, 1}, kLight);
-    fill(screen, {b.x + b.w - 2, b.y + 1, 1, b.h - 2}, kLight);
+    fill({b.x, b.y, b.w, 1}, kShadow);
+    fill({b.x, b.y, 1, b.h}, kShadow);
+    fill({b.x, b.y + b.h - 1, b.w, 1}, kHighlight);
+    fill({b.x + b.w - 1, b.y, 1, b.h}, kHighlight);
+    fill({b.x + 1, b.y + 1, b.w - 2, 1}, kDarkShadow);
+    fill({b.x + 1, b.y + 1, 1, b.h - 2}, kDarkShadow);
+    fill({b.x + 1, b.y + b.h - 2, b.w - 2, 1}, kLight);
+    fill({b.x + b.w - 2, b.y + 1, 1, b.h - 2}, kLight);
   }
 
   void draw_inside(SDL_Surface* screen) {
@@ -442,6 +525,7 @@ class SdlPlatform final : public Platform {
   SDL_Rect visible_inside_;  // the part of the inside that the client area shows
   const sdl::UserScale scale_;
   WindowOwner window_;
+  std::unique_ptr<sdl::X11SharedScreen> shared_screen_;  // null: drawing through SDL
 
   PictureRef picture_;  // keeps the shown picture alive
   SDL_Surface* shown_surface_ = nullptr;
@@ -455,18 +539,24 @@ class SdlPlatform final : public Platform {
 namespace sdl {
 
 struct Session::Parts {
-  explicit Parts(const FormDefinition& definition)
-      : video(definition.name),
+  // The pictures decode while SDL starts and the window opens: the two take about as
+  // long, and frame 0 can show only once both are done.
+  Parts(const FormDefinition& definition, ShowPath path)
+      : decoding(definition.image_pictures),
+        video(definition.name),
         platform(definition),
-        pictures(decode_pictures(definition.image_pictures)) {}
+        pictures(decoding.finish()) {
+    if (path == ShowPath::Fastest) platform.draw_from(decoding.memory());
+  }
 
+  PictureDecoding decoding;  // holds the pictures' memory for as long as the window shows them
   SdlVideo video;
   SdlPlatform platform;
   std::vector<PictureRef> pictures;
 };
 
-Session::Session(const FormDefinition& definition)
-    : parts_(std::make_unique<Parts>(definition)) {}
+Session::Session(const FormDefinition& definition, ShowPath path)
+    : parts_(std::make_unique<Parts>(definition, path)) {}
 
 Session::~Session() = default;
 

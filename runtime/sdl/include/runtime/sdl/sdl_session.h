@@ -15,9 +15,14 @@ namespace rt::sdl {
 // released, in order, when the session ends. GUI thread only.
 class Session {
  public:
+  // How the window shows a picture: Fastest names a picture that the display server reads
+  // from the program's memory where it can, and copies it into the window's surface
+  // elsewhere; Portable always copies (for measuring the two side by side).
+  enum class ShowPath { Fastest, Portable };
+
   // Throws PlatformError when there is no display, the window cannot be opened or a
   // picture does not decode.
-  explicit Session(const FormDefinition& definition);
+  explicit Session(const FormDefinition& definition, ShowPath path = ShowPath::Fastest);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
