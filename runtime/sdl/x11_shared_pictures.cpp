@@ -50,6 +50,17 @@ bool takes_picture_pixels(Display* display, const XWindowAttributes& attributes)
   return words;
 }
 
+// A picture whose reading the program waits for: the server's notice and its request.
+struct AwaitedCompletion {
+  int type;
+  unsigned long show;
+};
+
+Bool is_awaited_completion(Display*, XEvent* event, XPointer awaited) {
+  const auto* a = reinterpret_cast<const AwaitedCompletion*>(awaited);
+  return event->type == a->type && event->xany.serial >= a->show;
+}
+
 // Set while the server is asked to attach the segment: a refusal (a server that may not
 // read this process's memory) is an answer, not a fault that ends the program.
 bool attach_refused = false;
@@ -92,11 +103,13 @@ struct X11SharedScreen::Parts {
   GC gc = nullptr;
   XShmSegmentInfo segment{};
   XImage image{};  // describes one picture; data, size and pitch are set per show
-  // The requests of the last two pictures shown: the program waits for the older one
-  // before it sends a third, so that play never runs ahead of what the screen shows.
+  int completion_type = 0;  // the event the server sends when it has read a picture
+  // The request of the last picture shown: the program waits until the server has read
+  // it before it sends the next, so that play never runs ahead of what the screen shows
+  // and the server stays free for its other clients meanwhile.
   unsigned long last_show = 0;
-  unsigned long show_before_last = 0;
 };
+
 
 std::unique_ptr<X11SharedScreen> X11SharedScreen::open(SDL_Window* window,
                                                        const PictureMemory& memory) {
@@ -137,6 +150,7 @@ std::unique_ptr<X11SharedScreen> X11SharedScreen::open(SDL_Window* window,
   parts->image = *image;
   image->data = nullptr;
   XDestroyImage(image);
+  parts->completion_type = XShmGetEventBase(display) + ShmCompletion;
 
   XGCValues values{};
   values.graphics_exposures = False;
@@ -166,17 +180,22 @@ void X11SharedScreen::show(const unsigned char* pixels, int width, int height,
                            const PixelRect& part) {
   if (part.w <= 0 || part.h <= 0) return;
   Display* const display = parts_->display;
-  // Takes in what the server has answered so far without waiting; each picture's
-  // completion notice moves the count of requests it has done.
+  // Takes in what the server has sent so far without waiting: the last picture's
+  // completion notice, once read, moves the count of requests it has done past it. Until
+  // then the program waits for that notice, which asks nothing of the server; the
+  // notice stays queued for SDL, which passes over it.
   XEventsQueued(display, QueuedAfterReading);
-  if (LastKnownRequestProcessed(display) < parts_->show_before_last) XSync(display, False);
+  if (LastKnownRequestProcessed(display) < parts_->last_show) {
+    AwaitedCompletion awaited{parts_->completion_type, parts_->last_show};
+    XEvent completion;
+    XPeekIfEvent(display, &completion, is_awaited_completion, reinterpret_cast<XPointer>(&awaited));
+  }
 
   XImage image = parts_->image;
   image.width = width;
   image.height = height;
   image.bytes_per_line = 4 * width;
   image.data = const_cast<char*>(reinterpret_cast<const char*>(pixels));
-  parts_->show_before_last = parts_->last_show;
   parts_->last_show = NextRequest(display);
   XShmPutImage(display, parts_->window, parts_->gc, &image, 0, 0, part.x, part.y,
                static_cast<unsigned>(part.w), static_cast<unsigned>(part.h), True);
