@@ -2,6 +2,7 @@
 // decoded into the window's pixel format. The only file that includes SDL.h.
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <future>
 #include <memory>
 #include <new>
@@ -538,6 +539,22 @@ class SdlPlatform final : public Platform {
 
 namespace sdl {
 
+// What the libraries under SDL read from the environment at start-up, set for a quicker
+// start wherever the user has not set it. Made before any thread starts: threads may read
+// the environment at any time, and it is not safe to change then.
+struct QuickStart {
+  QuickStart() {
+    // With no session bus named, D-Bus would try to launch one for the program (a daemon
+    // that outlives it) before the window can open; the player has nothing to say on a
+    // bus.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+    // The player takes only what a single key types (- + , / * . and space) and a few
+    // keys that type nothing; a composed character means nothing to it, so the compose
+    // table, which takes Xlib several milliseconds to read, stays unread.
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
+  }
+};
+
 struct Session::Parts {
   // The pictures decode while SDL starts and the window opens: the two take about as
   // long, and frame 0 can show only once both are done.
@@ -549,6 +566,7 @@ struct Session::Parts {
     if (path == ShowPath::Fastest) platform.draw_from(decoding.memory());
   }
 
+  QuickStart quick_start;
   PictureDecoding decoding;  // holds the pictures' memory for as long as the window shows them
   SdlVideo video;
   SdlPlatform platform;
