@@ -258,7 +258,10 @@ class PictureDecoding {
 // that feeds the box's handlers. Runs on the GUI thread only.
 class SdlPlatform final : public Platform {
  public:
-  explicit SdlPlatform(const FormDefinition& definition)
+  // Draws with requests that name the pictures in `shared` where the display can read
+  // them there; otherwise (no `shared`, or a remote, Wayland or other-depth display)
+  // through the window surface, which copies each frame. Chosen once, here.
+  SdlPlatform(const FormDefinition& definition, const sdl::PictureMemory* shared)
       : client_{0, 0, definition.client_width / kTwipsPerPixel,
                 definition.client_height / kTwipsPerPixel},
         box_{0, 0, definition.picture_box_width / kTwipsPerPixel,
@@ -269,15 +272,10 @@ class SdlPlatform final : public Platform {
         window_(open_window(definition.caption, client_)) {
     if (!window_) fail("cannot open the window");
     SDL_IntersectRect(&inside_, &client_, &visible_inside_);
-    open_window_surface();
+    if (shared) shared_screen_ = sdl::X11SharedScreen::open(window_.get(), *shared);
+    // The window surface would be a second copy of the window's pixels, unused.
+    if (!shared_screen_) open_window_surface();
     SDL_StartTextInput();
-  }
-
-  // Draws from now on with requests that name the pictures in `memory`, where the display
-  // can read them there; otherwise, as on a remote or Wayland display, keeps drawing
-  // through the window surface, which copies each frame.
-  void draw_from(const sdl::PictureMemory& memory) {
-    shared_screen_ = sdl::X11SharedScreen::open(window_.get(), memory);
   }
 
   void show() { SDL_ShowWindow(window_.get()); }
@@ -561,10 +559,8 @@ struct Session::Parts {
   Parts(const FormDefinition& definition, ShowPath path)
       : decoding(definition.image_pictures),
         video(definition.name),
-        platform(definition),
-        pictures(decoding.finish()) {
-    if (path == ShowPath::Fastest) platform.draw_from(decoding.memory());
-  }
+        platform(definition, path == ShowPath::Fastest ? &decoding.memory() : nullptr),
+        pictures(decoding.finish()) {}
 
   QuickStart quick_start;
   PictureDecoding decoding;  // holds the pictures' memory for as long as the window shows them
