@@ -265,7 +265,9 @@ class SampleGrid {
         const int at = axis == Axis::Across ? x : y;
         const int last = (axis == Axis::Across ? width_ : height_) - 1;
         for (int k = std::max(0, at - radius); k <= std::min(last, at + radius); ++k) {
-          widened[axis == Axis::Across ? std::size_t(y) * width_ + k : std::size_t(k) * width_ + x] = true;
+          const std::size_t index = axis == Axis::Across ? std::size_t(y) * width_ + k
+                                                         : std::size_t(k) * width_ + x;
+          widened[index] = true;
         }
       }
     }
