@@ -89,4 +89,19 @@ std::int16_t shift_mask(const HeldModifiers& held) {
   return mask;
 }
 
+ButtonEffect ClickTracker::press(int clicks, bool over_box) {
+  if (clicks >= 2) {
+    pressed_on_box_ = false;
+    return ButtonEffect::DoubleClick;
+  }
+  pressed_on_box_ = over_box;
+  return ButtonEffect::None;
+}
+
+ButtonEffect ClickTracker::release(int clicks, bool over_box) {
+  const bool click = pressed_on_box_ && clicks == 1 && over_box;
+  pressed_on_box_ = false;
+  return click ? ButtonEffect::Click : ButtonEffect::None;
+}
+
 }  // namespace rt::sdl

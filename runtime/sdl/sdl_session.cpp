@@ -383,22 +383,13 @@ class SdlPlatform final : public Platform {
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (event.button.button != SDL_BUTTON_LEFT) break;
-        if (event.button.clicks >= 2) {
-          // The second press of a double click: its release is no click.
-          left_pressed_on_box_ = false;
-          events.on_double_click();
-        } else {
-          left_pressed_on_box_ = over_box(event.button.x, event.button.y);
-        }
+        raise(clicks_.press(event.button.clicks, over_box(event.button.x, event.button.y)),
+              events);
         break;
       case SDL_MOUSEBUTTONUP:
         if (event.button.button != SDL_BUTTON_LEFT) break;
-        if (left_pressed_on_box_ && event.button.clicks == 1 &&
-            over_box(event.button.x, event.button.y)) {
-          left_pressed_on_box_ = false;
-          events.on_click();
-        }
-        left_pressed_on_box_ = false;
+        raise(clicks_.release(event.button.clicks, over_box(event.button.x, event.button.y)),
+              events);
         break;
       case SDL_MOUSEMOTION: {
         const SDL_Keymod modifiers = SDL_GetModState();
@@ -427,6 +418,11 @@ class SdlPlatform final : public Platform {
       case SDLK_TAB: return 9;
       default: return 0;
     }
+  }
+
+  static void raise(sdl::ButtonEffect effect, PictureBoxEvents& events) {
+    if (effect == sdl::ButtonEffect::Click) events.on_click();
+    if (effect == sdl::ButtonEffect::DoubleClick) events.on_double_click();
   }
 
   // Whether window pixel (x, y) lies on the part of the box that the window shows.
@@ -530,7 +526,7 @@ class SdlPlatform final : public Platform {
   SDL_Surface* shown_surface_ = nullptr;
   SDL_Surface* drawn_surface_ = nullptr;  // what the window shows now
   bool whole_window_stale_ = true;        // nothing drawn yet, or exposed since
-  bool left_pressed_on_box_ = false;      // a click's press, waiting for its release
+  sdl::ClickTracker clicks_;              // the left button's presses, as clicks
 };
 
 }  // namespace

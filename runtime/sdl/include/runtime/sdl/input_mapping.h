@@ -68,4 +68,22 @@ struct HeldModifiers {
 };
 std::int16_t shift_mask(const HeldModifiers& held);
 
+// What a press or a release of the left button raises on the picture box.
+enum class ButtonEffect { None, Click, DoubleClick };
+
+// Tells clicks and double clicks on the box from the left button's presses and releases.
+// A click is a press over the box and its release over the box; the second press of a
+// double click raises the double click at once, and neither it nor its release is a click.
+class ClickTracker {
+ public:
+  // `clicks`: the window system's count of quick presses at one spot (1 for a lone press,
+  // 2 for the second of a double click); `over_box`: whether the pointer is on the part of
+  // the box that the window shows.
+  ButtonEffect press(int clicks, bool over_box);
+  ButtonEffect release(int clicks, bool over_box);
+
+ private:
+  bool pressed_on_box_ = false;  // a click's press, waiting for its release
+};
+
 }  // namespace rt::sdl

@@ -1,4 +1,4 @@
-// The input arithmetic of the SDL platform, checked without a display.
+// The SDL platform's input arithmetic and click bookkeeping, checked without a display.
 #include "runtime/sdl/input_mapping.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +97,51 @@ TEST(ButtonMask, PutsRightBeforeMiddle) {
   const Case cases[] = {{0, 0}, {0b001, 1}, {0b010, 4}, {0b100, 2}, {0b111, 7}, {0b11000, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(button_mask(c.held_bits), c.mask) << "held bits " << c.held_bits;
+  }
+}
+
+TEST(ClickTracker, TellsClicksAndDoubleClicksFromPressesAndReleases) {
+  using rt::sdl::ButtonEffect;
+  constexpr ButtonEffect kNone = ButtonEffect::None;
+  constexpr ButtonEffect kClick = ButtonEffect::Click;
+  constexpr ButtonEffect kDouble = ButtonEffect::DoubleClick;
+  enum Edge { Press, Release };
+  struct Step {
+    Edge edge;
+    int clicks;
+    bool over_box;
+    ButtonEffect raised;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      {"press and release on the box", {{Press, 1, true, kNone}, {Release, 1, true, kClick}}},
+      {"released off the box", {{Press, 1, true, kNone}, {Release, 1, false, kNone}}},
+      {"pressed off the box", {{Press, 1, false, kNone}, {Release, 1, true, kNone}}},
+      {"a release with no press", {{Release, 1, true, kNone}}},
+      {"double click: a click, then the double click at the second press",
+       {{Press, 1, true, kNone},
+        {Release, 1, true, kClick},
+        {Press, 2, true, kDouble},
+        {Release, 2, true, kNone}}},
+      {"a click after a double click",
+       {{Press, 2, true, kDouble},
+        {Release, 2, true, kNone},
+        {Press, 1, true, kNone},
+        {Release, 1, true, kClick}}},
+      {"a press off the box forgets an earlier one",
+       {{Press, 1, true, kNone}, {Press, 1, false, kNone}, {Release, 1, true, kNone}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rt::sdl::ClickTracker tracker;
+    for (const Step& step : c.steps) {
+      const ButtonEffect raised = step.edge == Press ? tracker.press(step.clicks, step.over_box)
+                                                     : tracker.release(step.clicks, step.over_box);
+      EXPECT_EQ(raised, step.raised);
+    }
   }
 }
 
