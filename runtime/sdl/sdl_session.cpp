@@ -181,8 +181,6 @@ class SurfacePicture final : public Picture {
             size.width * kPictureBytesPerPixel, kPictureFormat)) {
     if (!surface_) fail("cannot make room for " + name);
   }
-  int width() const override { return surface_->w; }
-  int height() const override { return surface_->h; }
   SDL_Surface* surface() const { return surface_.get(); }
 
  private:

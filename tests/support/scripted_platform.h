@@ -19,8 +19,6 @@ class FramePicture : public rt::Picture {
  public:
   explicit FramePicture(int frame) : frame_(frame) {}
   int frame() const { return frame_; }
-  int width() const override { return 800; }
-  int height() const override { return 700; }
 
  private:
   int frame_;

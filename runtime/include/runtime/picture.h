@@ -7,12 +7,11 @@ namespace rt {
 
 // A decoded picture. The backend that decoded it owns its pixels; every holder (an
 // image control, a table entry, the picture box) shares it through a PictureRef, so
-// handing a picture on copies a reference and never a pixel.
+// handing a picture on copies a reference and never a pixel. Only that backend reads
+// what is inside; the form only hands pictures on.
 class Picture {
  public:
   virtual ~Picture() = default;
-  virtual int width() const = 0;
-  virtual int height() const = 0;
 };
 
 // A counted reference to a picture; empty when it refers to none.
