@@ -54,8 +54,8 @@ TEST(Keyboard, EachKeyStoresItsCommandFromEveryState) {
   for (const auto& state : kStates) {
     for (const auto& key : kKeys) {
       SCOPED_TRACE(std::string(key.what) + ", " + state.what);
-      scripted::ScriptedPlatform platform;
-      korvane form(platform, platform.pictures);
+      Player player;
+      korvane& form = player.form;
       state.set(form);
       const Variant before = form.n;
       std::int16_t code = key.code;
@@ -66,7 +66,7 @@ TEST(Keyboard, EachKeyStoresItsCommandFromEveryState) {
       } else {
         expect_variant(form.n, before.kind(), before.value());
       }
-      EXPECT_TRUE(platform.trace.empty());
+      EXPECT_TRUE(player.platform.trace.empty());
     }
   }
 }
@@ -81,24 +81,22 @@ TEST(Ending, EscapeAndDoubleClickHideTheFormThenEndFromEveryState) {
   for (const auto& state : kStates) {
     for (const auto& ending : kEndings) {
       SCOPED_TRACE(state.what);
-      scripted::ScriptedPlatform platform;
-      korvane form(platform, platform.pictures);
-      state.set(form);
-      const Variant n = form.n;
-      EXPECT_THROW(ending(form), rt::ProgramEnd);
-      EXPECT_EQ(platform.trace, std::vector<std::string>{"hide"});
-      expect_variant(form.n, n.kind(), n.value());
+      Player player;
+      state.set(player.form);
+      const Variant n = player.form.n;
+      EXPECT_THROW(ending(player.form), rt::ProgramEnd);
+      EXPECT_EQ(player.platform.trace, std::vector<std::string>{"hide"});
+      expect_variant(player.form.n, n.kind(), n.value());
     }
   }
 }
 
 TEST(Ending, AFailingHideRaisesTheErrorInsteadOfEnding) {
   for (const auto& ending : kEndings) {
-    scripted::ScriptedPlatform platform;
-    platform.hide_status = -2147467259;
-    korvane form(platform, platform.pictures);
+    Player player;
+    player.platform.hide_status = -2147467259;
     try {
-      ending(form);
+      ending(player.form);
       FAIL() << "no error raised";
     } catch (const rt::RuntimeError& e) {
       EXPECT_STREQ(e.what(), "Run-time error '-2147467259': Method 'Hide' of object 'korvane' "

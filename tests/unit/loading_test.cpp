@@ -127,9 +127,7 @@ TEST(Loading, AClickDuringLoadingIsUndoneByTheNextClickDuringPlay) {
     player.without_delay_after_first_pass();
     player.platform.at_pass(after_loop_pass(1), [](rt::PictureBoxEvents& e) { e.on_click(); });
     player.run_until(after_loop_pass(4));
-    const std::vector<int> shown = {player.shown_by_loop_pass(2), player.shown_by_loop_pass(3),
-                                    player.shown_by_loop_pass(4)};
-    EXPECT_EQ(shown, c.frames_after_restore);
+    EXPECT_EQ(player.shown_by_loop_passes(2, 4), c.frames_after_restore);
   }
 }
 

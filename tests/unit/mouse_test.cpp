@@ -15,40 +15,31 @@ using rt::Variant;
 constexpr float kRight = 14.882821f;  // the inside's right edge in the box's scale
 constexpr float kBottom = 29.84375f;  // its bottom edge
 
-struct Form {
-  scripted::ScriptedPlatform platform;
-  korvane form{platform, platform.pictures};
-
-  void move(float x, float y, std::int16_t button = 0, std::int16_t shift = 0) {
-    form.Picture1_MouseMove(button, shift, x, y);
-  }
-};
-
 TEST(MouseSwitch, TheFirstClickSavesTheRunStateAndTheNextRestoresIt) {
-  Form f;
-  korvane& k = f.form;
-  k.n = 3_i16;  // a command pending at the click
-  k.mm = 1_i16;
-  k.Picture1_Click();
-  expect_variant(k.nm, K::Integer, 1);
-  expect_variant(k.n1, K::Integer, 3);
-  expect_variant(k.mm1, K::Integer, 1);
-  expect_empty(k.m1);  // an empty flag is saved as empty
-  expect_variant(k.n, K::Integer, 3);
+  Player player;
+  korvane& form = player.form;
+  form.n = 3_i16;  // a command pending at the click
+  form.mm = 1_i16;
+  form.Picture1_Click();
+  expect_variant(form.nm, K::Integer, 1);
+  expect_variant(form.n1, K::Integer, 3);
+  expect_variant(form.mm1, K::Integer, 1);
+  expect_empty(form.m1);  // an empty flag is saved as empty
+  expect_variant(form.n, K::Integer, 3);
 
-  k.n = 2_i16;  // scrubbing and the loop change the run state...
-  k.mm = 0_i16;
-  k.m = 0_i16;
-  k.l = 17_i16;
-  k.k = 10000_i16;
-  k.Picture1_Click();  // ...and leaving scrub mode puts it back, but not l, k or yyy
-  expect_variant(k.nm, K::Integer, 0);
-  expect_variant(k.n, K::Integer, 3);
-  expect_variant(k.mm, K::Integer, 1);
-  expect_empty(k.m);
-  expect_variant(k.l, K::Integer, 17);
-  expect_variant(k.k, K::Integer, 10000);
-  expect_variant(k.n1, K::Integer, 3);  // the copies stay until the next save
+  form.n = 2_i16;  // scrubbing and the loop change the run state...
+  form.mm = 0_i16;
+  form.m = 0_i16;
+  form.l = 17_i16;
+  form.k = 10000_i16;
+  form.Picture1_Click();  // ...and leaving scrub mode puts it back, but not l, k or yyy
+  expect_variant(form.nm, K::Integer, 0);
+  expect_variant(form.n, K::Integer, 3);
+  expect_variant(form.mm, K::Integer, 1);
+  expect_empty(form.m);
+  expect_variant(form.l, K::Integer, 17);
+  expect_variant(form.k, K::Integer, 10000);
+  expect_variant(form.n1, K::Integer, 3);  // the copies stay until the next save
 }
 
 TEST(MouseSwitch, TwoClicksWithAKeyBetweenUndoTheKeysStateButNotItsSteps) {
@@ -59,9 +50,7 @@ TEST(MouseSwitch, TwoClicksWithAKeyBetweenUndoTheKeysStateButNotItsSteps) {
   player.platform.at_pass(after_loop_pass(3), [](rt::PictureBoxEvents& e) { e.on_click(); });
   player.run_until(after_loop_pass(5));
   // 1, 2 in start play; "-" gives 0; the click restores start play from there.
-  const std::vector<int> shown = {player.shown_by_loop_pass(2), player.shown_by_loop_pass(3),
-                                  player.shown_by_loop_pass(4), player.shown_by_loop_pass(5)};
-  EXPECT_EQ(shown, (std::vector<int>{2, 0, 1, 2}));
+  EXPECT_EQ(player.shown_by_loop_passes(2, 5), (std::vector<int>{2, 0, 1, 2}));
   expect_empty(player.form.m);
   expect_empty(player.form.mm);
 }
@@ -84,12 +73,12 @@ TEST(MouseMove, SpeedModeSetsTheDelayCountFromThePosition) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Form f;
-    f.form.n = 1_i16;
-    f.move(c.x, c.y, 1, 1);  // a held button and Shift change nothing
-    expect_variant(f.form.k, K::Single, c.k);
-    expect_variant(f.form.n, K::Integer, 1);
-    expect_empty(f.form.yyy);
+    Player player;
+    player.form.n = 1_i16;
+    move(player.form, c.x, c.y, 1, 1);  // a held button and Shift change nothing
+    expect_variant(player.form.k, K::Single, c.k);
+    expect_variant(player.form.n, K::Integer, 1);
+    expect_empty(player.form.yyy);
   }
 }
 
@@ -109,14 +98,14 @@ TEST(MouseMove, ScrubModeStepsByTheVerticalDirection) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Form f;
-    f.form.nm = 1_i16;
-    f.form.yyy = c.yyy;
-    f.form.n = 3_i16;  // a pending command is overwritten
-    f.move(5.0f, c.y);
-    expect_variant(f.form.k, K::Integer, 10000);
-    expect_variant(f.form.n, K::Integer, c.code);
-    expect_variant(f.form.yyy, K::Single, c.y);
+    Player player;
+    player.form.nm = 1_i16;
+    player.form.yyy = c.yyy;
+    player.form.n = 3_i16;  // a pending command is overwritten
+    move(player.form, 5.0f, c.y);
+    expect_variant(player.form.k, K::Integer, 10000);
+    expect_variant(player.form.n, K::Integer, c.code);
+    expect_variant(player.form.yyy, K::Single, c.y);
   }
 }
 
@@ -134,13 +123,13 @@ TEST(MouseMove, AFaultyProductRaisesTheFloatingPointErrorAndChangesNothing) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Form f;
-    f.form.k = 1000000_i32;
-    f.form.n = 1_i16;
-    EXPECT_THROW(f.move(c.x, c.y), rt::RuntimeError);
-    expect_variant(f.form.k, K::Long, 1000000);
-    expect_variant(f.form.n, K::Integer, 1);
-    expect_empty(f.form.yyy);
+    Player player;
+    player.form.k = 1000000_i32;
+    player.form.n = 1_i16;
+    EXPECT_THROW(move(player.form, c.x, c.y), rt::RuntimeError);
+    expect_variant(player.form.k, K::Long, 1000000);
+    expect_variant(player.form.n, K::Integer, 1);
+    expect_empty(player.form.yyy);
   }
 }
 
@@ -168,9 +157,7 @@ TEST(MouseMove, TheFirstScrubMoveDuringPlayOnlyPausesWhereAFlagIsSet) {
     });
     player.platform.at_pass(after_loop_pass(4), [](rt::PictureBoxEvents& e) { move(e, 5.0f, 11.0f); });
     player.run_until(after_loop_pass(5));
-    const std::vector<int> shown = {player.shown_by_loop_pass(2), player.shown_by_loop_pass(3),
-                                    player.shown_by_loop_pass(4), player.shown_by_loop_pass(5)};
-    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(player.shown_by_loop_passes(2, 5), c.shown);
   }
 }
 

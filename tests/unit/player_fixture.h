@@ -29,6 +29,13 @@ struct Player {
 
   // The frame that loop pass `i` showed.
   int shown_by_loop_pass(int i) const { return platform.shown_at_pass.at(after_loop_pass(i) - 1); }
+
+  // The frames that loop passes `first` to `last` showed, in order.
+  std::vector<int> shown_by_loop_passes(int first, int last) const {
+    std::vector<int> shown;
+    for (int i = first; i <= last; ++i) shown.push_back(shown_by_loop_pass(i));
+    return shown;
+  }
 };
 
 // Events as the platform delivers them.
@@ -37,8 +44,7 @@ inline void press(rt::PictureBoxEvents& events, char16_t character) {
   events.on_key_press(code);
 }
 
-inline void move(rt::PictureBoxEvents& events, float x, float y) {
-  std::int16_t button = 0;
-  std::int16_t shift = 0;
+inline void move(rt::PictureBoxEvents& events, float x, float y, std::int16_t button = 0,
+                 std::int16_t shift = 0) {
   events.on_mouse_move(button, shift, x, y);
 }
