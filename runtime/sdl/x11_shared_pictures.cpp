@@ -110,7 +110,6 @@ struct X11SharedScreen::Parts {
   unsigned long last_show = 0;
 };
 
-
 std::unique_ptr<X11SharedScreen> X11SharedScreen::open(SDL_Window* window,
                                                        const PictureMemory& memory) {
   if (memory.segment() == -1) return nullptr;
@@ -131,7 +130,8 @@ std::unique_ptr<X11SharedScreen> X11SharedScreen::open(SDL_Window* window,
   parts->segment.shmid = memory.segment();
   parts->segment.shmaddr = reinterpret_cast<char*>(memory.data());
   parts->segment.readOnly = True;
-  // The one round trip at start: whether the server could attach the segment.
+  // The only round trips: what was asked before is settled first, so that the handler
+  // hears of the attach alone, and then whether the server could attach the segment.
   XSync(display, False);
   attach_refused = false;
   XErrorHandler previous = XSetErrorHandler(note_refusal);
@@ -188,7 +188,8 @@ void X11SharedScreen::show(const unsigned char* pixels, int width, int height,
   if (LastKnownRequestProcessed(display) < parts_->last_show) {
     AwaitedCompletion awaited{parts_->completion_type, parts_->last_show};
     XEvent completion;
-    XPeekIfEvent(display, &completion, is_awaited_completion, reinterpret_cast<XPointer>(&awaited));
+    XPeekIfEvent(display, &completion, is_awaited_completion,
+                 reinterpret_cast<XPointer>(&awaited));
   }
 
   XImage image = parts_->image;
