@@ -88,7 +88,8 @@ bool shows_rows(Display* display, Window window, const std::vector<unsigned char
   if (!image) return false;
   bool same = image->bits_per_pixel == 32;
   for (int y = 0; same && y < count; ++y) {
-    const auto* row = reinterpret_cast<const unsigned char*>(image->data) + y * image->bytes_per_line;
+    const auto* row =
+        reinterpret_cast<const unsigned char*>(image->data) + y * image->bytes_per_line;
     const unsigned char* want = frame.data() + std::size_t(first + y) * kFrameWidth * 4;
     for (int x = 0; same && x < kShownWidth; ++x) {
       same = std::memcmp(row + 4 * x, want + 4 * x, 3) == 0;
