@@ -1,5 +1,6 @@
 #include "player_process.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -19,9 +20,11 @@ PlayerProcess::PlayerProcess(Display display, Stderr stderr_mode,
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
-    const bool display_var = entry.starts_with("DISPLAY=") ||
-                             entry.starts_with("WAYLAND_DISPLAY=");
-    if (!(display == Display::Unset && display_var)) env.push_back(entry);
+    const bool x_display = entry.starts_with("DISPLAY=");
+    const bool wayland_display = entry.starts_with("WAYLAND_DISPLAY=");
+    if (display == Display::Wayland && x_display) continue;
+    if (display == Display::Unset && (x_display || wayland_display)) continue;
+    env.push_back(entry);
   }
   env.insert(env.end(), extra_env.begin(), extra_env.end());
   std::vector<char*> envp;
@@ -30,18 +33,19 @@ PlayerProcess::PlayerProcess(Display display, Stderr stderr_mode,
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  int pipe_ends[2] = {-1, -1};
   if (stderr_mode == Stderr::Captured) {
-    if (pipe(pipe_ends) != 0) std::abort();
-    posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
+    // A file rather than a pipe: a chatty player never blocks on it, and the test can read
+    // it at any time. Unlinked at once, it goes with the last descriptor.
+    char path[] = "/tmp/korvane-stderr.XXXXXX";
+    stderr_fd_ = mkostemp(path, O_CLOEXEC);
+    if (stderr_fd_ < 0) std::abort();
+    unlink(path);
+    posix_spawn_file_actions_adddup2(&actions, stderr_fd_, STDERR_FILENO);
   }
   char* argv[] = {const_cast<char*>(KORVANE_PATH), nullptr};
   started_ = Clock::now();
   if (posix_spawn(&pid_, KORVANE_PATH, &actions, nullptr, argv, envp.data()) != 0) pid_ = -1;
   posix_spawn_file_actions_destroy(&actions);
-  if (pipe_ends[1] >= 0) close(pipe_ends[1]);
-  stderr_fd_ = pipe_ends[0];
 }
 
 PlayerProcess::~PlayerProcess() {
@@ -66,10 +70,12 @@ std::optional<int> PlayerProcess::wait_for_exit(std::chrono::milliseconds deadli
   return status_;
 }
 
-std::string PlayerProcess::captured_stderr() {
+std::string PlayerProcess::captured_stderr(std::size_t from) {
   std::string text;
-  char buffer[512];
-  for (ssize_t n; (n = read(stderr_fd_, buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+  char buffer[4096];
+  for (ssize_t n; (n = pread(stderr_fd_, buffer, sizeof buffer, from + text.size())) > 0;) {
+    text.append(buffer, n);
+  }
   return text;
 }
 

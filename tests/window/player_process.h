@@ -19,10 +19,11 @@ inline constexpr std::chrono::seconds kEffectDeadline{5};
 // A running player: its process, ended by the test or killed when the test is done.
 class PlayerProcess {
  public:
-  enum class Display { Inherited, Unset };
+  enum class Display { Inherited, Wayland, Unset };
   enum class Stderr { Inherited, Captured };
 
   // Starts the player without waiting for it; pid() is not positive when it could not start.
+  // Display::Wayland leaves out DISPLAY, so that only the Wayland display is named;
   // Display::Unset leaves out every variable that names a display; `extra_env` adds entries.
   PlayerProcess(Display display, Stderr stderr_mode, std::vector<std::string> extra_env = {});
   // Kills the player if it is still running, and reaps it.
@@ -38,8 +39,8 @@ class PlayerProcess {
   // The exit status, once the process has ended within `deadline`; -1 when it died of a signal.
   std::optional<int> wait_for_exit(std::chrono::milliseconds deadline);
 
-  // Everything the process wrote to stderr; call once it has ended.
-  std::string captured_stderr();
+  // What the process has written to stderr so far, from byte `from` on.
+  std::string captured_stderr(std::size_t from = 0);
 
  private:
   pid_t pid_ = -1;
