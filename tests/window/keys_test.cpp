@@ -40,9 +40,13 @@ TEST_F(Keys, CommandKeysStepPauseAndPlay) {
     const auto end = Clock::now() + kEffectDeadline;
     std::optional<int> now;
     while (draws_ < 2 && Clock::now() < end) now = look();
-    const int moved = c.first_step + (draws_ - 1) * c.then_step;
-    EXPECT_EQ(now, std::optional<int>(((from + moved) % kFrameCount + kFrameCount) % kFrameCount))
-        << draws_ << " frames drawn from frame " << from;
+    const auto frame_after = [&](int drawn) {
+      const int moved = c.first_step + (drawn - 1) * c.then_step;
+      return ((from + moved) % kFrameCount + kFrameCount) % kFrameCount;
+    };
+    EXPECT_TRUE(shows_after_draws(now, frame_after))
+        << "frame " << now.value_or(-1) << " after " << draws_ << " frames drawn from frame "
+        << from;
     // Space during play pauses.
     ASSERT_NO_FATAL_FAILURE(type(XK_space));
     step_to_pause();

@@ -28,15 +28,8 @@ Rgb rgb_at(const XImage& image, int x, int y) {
 using MainRoad = PlayerTest;
 
 TEST_F(MainRoad, WindowHasItsCaptionSizeAndSunkenEdge) {
-  char* name = nullptr;
-  ASSERT_TRUE(XFetchName(display_, window_, &name));
-  EXPECT_EQ(std::string(name), kCaption);
-  XFree(name);
-
-  XWindowAttributes attributes;
-  ASSERT_TRUE(XGetWindowAttributes(display_, window_, &attributes));
-  EXPECT_EQ(attributes.width, kClientWidth);
-  EXPECT_EQ(attributes.height, kClientHeight);
+  EXPECT_EQ(caption(), kCaption);
+  EXPECT_EQ(client_size(), (Size{kClientWidth, kClientHeight}));
 
   const ImageOwner client = capture(0, 0, kClientWidth, kClientHeight);
   ASSERT_TRUE(client);
@@ -59,6 +52,9 @@ TEST_F(MainRoad, WindowHasItsCaptionSizeAndSunkenEdge) {
 }
 
 TEST_F(MainRoad, RepaintsWhatAnotherWindowUncovers) {
+  if (display_system() == DisplaySystem::Wayland) {
+    GTEST_SKIP() << "a Wayland compositor keeps the window's picture: nothing to repaint";
+  }
   ASSERT_NO_FATAL_FAILURE(type(XK_space));
   step_to_pause();
   const int paused = frame_;

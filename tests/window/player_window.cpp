@@ -10,8 +10,10 @@
 #include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
 
+#include <array>
 #include <bit>
 #include <cstdlib>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <type_traits>
@@ -24,6 +26,23 @@ static_assert(std::is_same_v<XWindow, ::Window> && std::is_same_v<XKeysym, ::Key
 using namespace std::chrono_literals;
 
 namespace {
+
+// The red, green and blue of pixel (x, y) of a 24-bit image.
+std::array<int, 3> rgb_at(const XImage& image, int x, int y) {
+  const auto* p = reinterpret_cast<const unsigned char*>(image.data) + y * image.bytes_per_line +
+                  x * 4;
+  return {p[2], p[1], p[0]};
+}
+
+// Whether (x, y) of `image` is the top-left pixel of the player's client area: the corners
+// of the top of the box's sunken edge start there.
+bool is_client_corner(const XImage& image, int x, int y) {
+  return x >= 0 && y >= 0 && x + kClientWidth <= image.width && y + 1 < image.height &&
+         rgb_at(image, x, y) == std::array{128, 128, 128} &&
+         rgb_at(image, x + 1, y + 1) == std::array{64, 64, 64} &&
+         rgb_at(image, x + kClientWidth - 2, y + 1) == std::array{192, 192, 192} &&
+         rgb_at(image, x + kClientWidth - 1, y + 1) == std::array{255, 255, 255};
+}
 
 long window_pid(::Display* display, ::Window window, Atom pid_atom) {
   Atom type = 0;
@@ -53,7 +72,24 @@ bool viewable(::Display* display, ::Window window) {
          attributes.map_state == IsViewable;
 }
 
+// The class of the X window in which weston shows its output.
+constexpr std::string_view kCompositorClass = "Weston Compositor";
+
+// A dozen passes or more at the pace of start play, on a slow machine too: on Wayland,
+// where nothing shows the test a pass that draws nothing, the time allowed for one, and
+// the time after the last frame drawn by which the compositor surely shows it.
+constexpr std::chrono::milliseconds kQuietTime{250};
+
+// The square around the pointer's hot spot where a compositor may draw it: cursor images
+// are at most 48 pixels and their hot spot lies within them.
+constexpr int kPointerReach = 48;
+
 }  // namespace
+
+DisplaySystem display_system() {
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return wayland && *wayland ? DisplaySystem::Wayland : DisplaySystem::X11;
+}
 
 void ImageDeleter::operator()(XImage* image) const { XDestroyImage(image); }
 
@@ -75,21 +111,49 @@ void PlayerTest::SetUp() {
   // speed mode would change the pace before the test means to.
   const Screen* screen = DefaultScreenOfDisplay(display_);
   move_pointer_on_screen(screen->width - 1, screen->height - 1);
+  if (system_ == DisplaySystem::Wayland) {
+    ASSERT_NO_FATAL_FAILURE(find_compositor_window());
+    XWindowAttributes output;
+    XGetWindowAttributes(display_, window_, &output);
+    ASSERT_TRUE(output.x + output.width < screen->width &&
+                output.y + output.height < screen->height)
+        << "the compositor's output covers the screen's corner";
+    XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
+    // Weston moves its pointer by how far the X pointer moved, and learns where it is only
+    // when the X pointer enters its window: from outside, into the corner of its output
+    // that it never places a window over, where the pointer waits on the compositor's
+    // background.
+    move_pointer_on_screen(output.x + output.width - 1, output.y + output.height - 1);
+  }
 
   decode_stored_frames();  // before the player starts, so that its start-up is timed alone
-  player_.emplace(PlayerProcess::Display::Inherited, PlayerProcess::Stderr::Inherited);
+  if (system_ == DisplaySystem::Wayland) {
+    // Its stderr then carries the trace of what it asks of the compositor, its title too.
+    player_.emplace(PlayerProcess::Display::Wayland, PlayerProcess::Stderr::Captured,
+                    std::vector<std::string>{"WAYLAND_DEBUG=1"});
+  } else {
+    player_.emplace(PlayerProcess::Display::Inherited, PlayerProcess::Stderr::Inherited);
+  }
   ASSERT_GT(player_->pid(), 0) << "cannot start " << KORVANE_PATH;
-  ASSERT_NO_FATAL_FAILURE(find_window());
-  ASSERT_NO_FATAL_FAILURE(watch_drawing());
-  // There is no window manager to give the window the keyboard: the test does.
-  XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
+  if (system_ == DisplaySystem::Wayland) {
+    ASSERT_NO_FATAL_FAILURE(find_client_area());
+  } else {
+    ASSERT_NO_FATAL_FAILURE(find_window());
+    ASSERT_NO_FATAL_FAILURE(watch_drawing());
+    // There is no window manager to give the window the keyboard: the test does.
+    XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
+  }
   XSync(display_, False);
   // Loading shows frame 0 and overwrites what input sets, so a test acts only once another
   // frame shows.
+  // On Wayland the frames drawn count from frame_, so it must be the last one drawn.
+  const auto end = Clock::now() + kEffectDeadline;
   do {
     frame_ = wait_for_exact_frame();
-  } while (frame_ == 0 && !HasFailure());
-  draws_ = 0;
+  } while ((frame_ == 0 || fewest_draws_ != draws_) && !HasFailure() && Clock::now() < end);
+  EXPECT_NE(frame_, 0) << "play did not start";
+  EXPECT_EQ(fewest_draws_, draws_) << "the compositor never caught up with the player";
+  forget_draws();
   // A miss is reported without stopping; with no frame to start from there is nothing to test.
   ASSERT_FALSE(HasFailure()) << "the player does not play its frames";
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() -
@@ -100,6 +164,14 @@ void PlayerTest::SetUp() {
 void PlayerTest::TearDown() {
   player_.reset();
   if (display_ && elsewhere_) XDestroyWindow(display_, elsewhere_);
+  // The compositor may show the window for a moment after its player has gone; the next
+  // test must not find it.
+  if (system_ == DisplaySystem::Wayland && window_) {
+    const auto end = Clock::now() + kEffectDeadline;
+    while (shows_client_corner(client_x_, client_y_) && Clock::now() < end) {
+      std::this_thread::sleep_for(5ms);
+    }
+  }
   if (display_) XCloseDisplay(display_);
 }
 
@@ -129,6 +201,59 @@ void PlayerTest::find_window() {
   FAIL() << "the player's window did not appear";
 }
 
+void PlayerTest::find_compositor_window() {
+  const auto end = Clock::now() + kEffectDeadline;
+  while (Clock::now() < end) {
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count);
+    for (unsigned i = 0; i < count && !window_; ++i) {
+      XClassHint hint{};
+      if (XGetClassHint(display_, children[i], &hint) && hint.res_class &&
+          hint.res_class == kCompositorClass && viewable(display_, children[i])) {
+        window_ = children[i];
+      }
+      if (hint.res_name) XFree(hint.res_name);
+      if (hint.res_class) XFree(hint.res_class);
+    }
+    if (children) XFree(children);
+    if (window_) return;
+    std::this_thread::sleep_for(5ms);
+  }
+  FAIL() << "no compositor's window on the X display: run the Wayland tests under under-weston";
+}
+
+void PlayerTest::find_client_area() {
+  // The compositor places the window where it likes; the box's sunken edge, drawn from
+  // the client area's top-left pixel, shows where that is.
+  XWindowAttributes output;
+  XGetWindowAttributes(display_, window_, &output);
+  const auto end = Clock::now() + kEffectDeadline;
+  while (Clock::now() < end) {
+    const ImageOwner image(XGetImage(display_, window_, 0, 0, output.width, output.height,
+                                     AllPlanes, ZPixmap));
+    ASSERT_TRUE(image) << "cannot capture the compositor's output";
+    for (int y = 0; y + 1 < output.height; ++y) {
+      for (int x = 0; x + kClientWidth <= output.width; ++x) {
+        if (is_client_corner(*image, x, y)) {
+          client_x_ = x;
+          client_y_ = y;
+          return;
+        }
+      }
+    }
+    ASSERT_TRUE(player_->running()) << "the player ended before showing its window:\n"
+                                    << player_->captured_stderr();
+    std::this_thread::sleep_for(5ms);
+  }
+  FAIL() << "the player's window did not appear on the compositor's output";
+}
+
+bool PlayerTest::shows_client_corner(int x, int y) {
+  const ImageOwner image(XGetImage(display_, window_, x, y, kClientWidth, 2, AllPlanes, ZPixmap));
+  return image && is_client_corner(*image, 0, 0);
+}
+
 void PlayerTest::watch_drawing() {
   int error_base = 0;
   ASSERT_TRUE(XDamageQueryExtension(display_, &damage_event_, &error_base));
@@ -139,7 +264,8 @@ void PlayerTest::watch_drawing() {
 }
 
 ImageOwner PlayerTest::capture(int x, int y, int width, int height) {
-  ImageOwner image(XGetImage(display_, window_, x, y, width, height, AllPlanes, ZPixmap));
+  ImageOwner image(XGetImage(display_, window_, client_x_ + x, client_y_ + y, width, height,
+                             AllPlanes, ZPixmap));
   kept_bits_ = kEveryBit;
   if (!image || (image->bits_per_pixel == 32 && image->red_mask == 0xFF0000u &&
                  image->green_mask == 0x00FF00u && image->blue_mask == 0x0000FFu &&
@@ -192,8 +318,16 @@ ImageOwner PlayerTest::in_24_bit_layout(const XImage& image) {
 std::optional<int> PlayerTest::shown_frame(int near) {
   const ImageOwner image = capture(kEdgeWidth, kEdgeWidth, kShownWidth, kShownHeight);
   if (!image) return std::nullopt;
-  const CapturedPixels pixels{reinterpret_cast<const unsigned char*>(image->data),
-                              image->bytes_per_line, kept_bits_};
+  CapturedPixels pixels{reinterpret_cast<const unsigned char*>(image->data),
+                        image->bytes_per_line, kept_bits_};
+  if (system_ == DisplaySystem::Wayland && pointer_) {
+    // Until the compositor repaints, it may still show the pointer where it was before.
+    const Point before = previous_pointer_.value_or(*pointer_);
+    pixels.hidden_x = std::min(before.x, pointer_->x) - kPointerReach - kEdgeWidth;
+    pixels.hidden_y = std::min(before.y, pointer_->y) - kPointerReach - kEdgeWidth;
+    pixels.hidden_width = std::abs(before.x - pointer_->x) + 2 * kPointerReach;
+    pixels.hidden_height = std::abs(before.y - pointer_->y) + 2 * kPointerReach;
+  }
   for (int distance = 0; distance < kFrameCount; ++distance) {
     const int candidate = (near + (distance % 2 ? -1 : 1) * ((distance + 1) / 2) +
                            kFrameCount) % kFrameCount;
@@ -203,6 +337,7 @@ std::optional<int> PlayerTest::shown_frame(int near) {
 }
 
 std::optional<int> PlayerTest::look() {
+  if (system_ == DisplaySystem::Wayland) return look_on_wayland();
   // A report carries the number of the test's last request that the server had handled
   // when it was made: those below the capture's own number were drawn before it.
   const unsigned long capture_request = NextRequest(display_);
@@ -214,7 +349,45 @@ std::optional<int> PlayerTest::look() {
     if (reinterpret_cast<const XDamageNotifyEvent&>(event).more) continue;
     ++(event.xany.serial < capture_request ? draws_ : draws_after_capture_);
   }
+  fewest_draws_ = draws_;  // every one is on screen
   return frame;
+}
+
+std::optional<int> PlayerTest::look_on_wayland() {
+  // The compositor shows a frame a little after the player draws it; the trace tells
+  // which frames drawn are surely on screen. A capture is taken once all of them are, or
+  // drawing has paused long enough for the last to be; in fast play, where neither comes,
+  // once kQuietTime has passed. The frame it shows is then one of those drawn between.
+  const auto patience = Clock::now() + kQuietTime;
+  for (;;) {
+    read_trace();
+    const int drawn = trace_.frames_drawn();
+    const int shown = Clock::now() - last_draw_ >= kQuietTime ? drawn : trace_.frames_shown();
+    if (shown == drawn || Clock::now() >= patience) {
+      const std::optional<int> frame = shown_frame(frame_);
+      read_trace();
+      if (trace_.frames_drawn() == drawn || Clock::now() >= patience) {
+        draws_ = trace_.frames_drawn() - seen_draws_;
+        fewest_draws_ = std::max(shown - seen_draws_, 0);
+        return frame;
+      }
+    }
+    std::this_thread::sleep_for(1ms);
+  }
+}
+
+bool PlayerTest::shows_after_draws(std::optional<int> shown,
+                                   const std::function<int(int)>& frame_after) const {
+  for (int drawn = std::max(fewest_draws_, 1); drawn <= draws_; ++drawn) {
+    if (shown == frame_after(drawn)) return true;
+  }
+  return false;
+}
+
+void PlayerTest::forget_draws() {
+  if (system_ == DisplaySystem::Wayland) seen_draws_ += draws_;
+  draws_ = 0;
+  fewest_draws_ = 0;
 }
 
 int PlayerTest::wait_for_exact_frame() {
@@ -237,16 +410,29 @@ int PlayerTest::wait_for_play_step() {
       return 0;
     }
     const int moved = (*now - from + kFrameCount) % kFrameCount;
-    const int forward = draws_ % kFrameCount;
-    const int back = (kFrameCount - forward) % kFrameCount;
-    // Frames drawn a multiple of half the loop apart look the same either way: read on.
-    if (draws_ == 0 || forward == back) continue;
-    const int draws = std::exchange(draws_, 0);
+    // The frames drawn since frame_ was seen: draws_, or on Wayland any number from
+    // fewest_draws_ on, as many as the compositor shows already.
+    std::vector<int> steps;
+    bool either_way = false;
+    for (int drawn = std::max(fewest_draws_, 1); drawn <= draws_; ++drawn) {
+      const int forward = drawn % kFrameCount;
+      const int back = (kFrameCount - forward) % kFrameCount;
+      // Frames drawn a multiple of half the loop apart look the same either way.
+      if (forward == back && moved == forward) either_way = true;
+      if (moved == forward) steps.push_back(drawn);
+      if (moved == back) steps.push_back(-drawn);
+    }
+    if (draws_ == 0 || either_way || steps.size() > 1) continue;  // read on
+    const int draws = draws_;
     frame_ = *now;
-    if (moved == forward) return draws;
-    if (moved == back) return -draws;
+    if (steps.size() == 1) {
+      draws_ = std::abs(steps.front());
+      forget_draws();
+      return steps.front();
+    }
     ADD_FAILURE() << "play moved from frame " << from << " to frame " << *now << " in "
                   << draws << " frames drawn";
+    forget_draws();
     return 0;
   }
   ADD_FAILURE() << "the player drew no frame within the deadline (frame " << frame_ << ")";
@@ -254,6 +440,15 @@ int PlayerTest::wait_for_play_step() {
 }
 
 int PlayerTest::frames_moved(std::chrono::milliseconds span) {
+  if (system_ == DisplaySystem::Wayland) {
+    // The compositor shows only some of the frames of fast play: the player's own trace
+    // counts them all.
+    read_trace();
+    const int before = trace_.frames_drawn();
+    std::this_thread::sleep_for(span);
+    read_trace();
+    return trace_.frames_drawn() - before;
+  }
   int moved = 0;
   const auto end = Clock::now() + span;
   while (Clock::now() < end && !HasFailure()) moved += wait_for_play_step();
@@ -268,6 +463,12 @@ std::vector<unsigned char> PlayerTest::probe_strip() {
 }
 
 void PlayerTest::run_passes(int count) {
+  if (system_ == DisplaySystem::Wayland) {
+    // Wayland shows the test no sign of a pass that draws nothing, so each pass is given
+    // the time of a dozen or more at the pace of start play.
+    std::this_thread::sleep_for(count * kQuietTime);
+    return;
+  }
   const std::vector<unsigned char> drawn = probe_strip();
   ASSERT_FALSE(drawn.empty());
   int x = 0, y = 0;
@@ -306,7 +507,7 @@ int PlayerTest::step_to_pause() {
   EXPECT_EQ(still, std::optional<int>(paused)) << "play did not pause";
   frame_ = paused;
   // The repaints are no frames moved.
-  draws_ = 0;
+  forget_draws();
   return step_between(from, paused);
 }
 
@@ -324,6 +525,40 @@ void PlayerTest::type(XKeysym keysym) {
   XSync(display_, False);
 }
 
+std::string PlayerTest::caption() {
+  if (system_ == DisplaySystem::Wayland) {
+    read_trace();
+    return trace_.title();
+  }
+  char* name = nullptr;
+  if (!XFetchName(display_, window_, &name) || !name) return {};
+  std::string title = name;
+  XFree(name);
+  return title;
+}
+
+Size PlayerTest::client_size() {
+  if (system_ == DisplaySystem::Wayland) {
+    read_trace();
+    const std::optional<WaylandTrace::Geometry> geometry = trace_.geometry();
+    if (!geometry) return {};
+    EXPECT_EQ(geometry->x, 0) << "something beside the client area";
+    EXPECT_LT(geometry->y, 0) << "no title bar above the client area";
+    return {geometry->width, geometry->height + geometry->y};
+  }
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display_, window_, &attributes)) return {};
+  return {attributes.width, attributes.height};
+}
+
+void PlayerTest::read_trace() {
+  const std::string text = player_->captured_stderr(trace_read_);
+  trace_read_ += text.size();
+  const int drawn = trace_.frames_drawn();
+  trace_.feed(text);
+  if (trace_.frames_drawn() != drawn) last_draw_ = Clock::now();
+}
+
 std::string PlayerTest::key_name(XKeysym keysym) {
   const char* name = XKeysymToString(keysym);
   return name ? name : "an unnamed key";
@@ -337,9 +572,11 @@ void PlayerTest::move_pointer_on_screen(int x, int y) {
 void PlayerTest::move_pointer(int x, int y) {
   int root_x = 0, root_y = 0;
   ::Window child = 0;
-  XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), x, y, &root_x,
-                        &root_y, &child);
+  XTranslateCoordinates(display_, window_, DefaultRootWindow(display_), client_x_ + x,
+                        client_y_ + y, &root_x, &root_y, &child);
   move_pointer_on_screen(root_x, root_y);
+  previous_pointer_ = pointer_;
+  pointer_ = Point{x, y};
 }
 
 void PlayerTest::click(int times) {
@@ -372,6 +609,16 @@ void PlayerTest::click_with_focus(int times) {
 }
 
 void PlayerTest::request_close() {
+  if (system_ == DisplaySystem::Wayland) {
+    // The window draws its own title bar above the client area, with the close button at
+    // its right end.
+    constexpr int kButtonWidth = 32;
+    read_trace();
+    ASSERT_TRUE(trace_.geometry()) << "the window told the compositor no geometry";
+    move_pointer(kClientWidth - kButtonWidth / 2, trace_.geometry()->y / 2);
+    click();
+    return;
+  }
   XEvent event{};
   event.xclient.type = ClientMessage;
   event.xclient.window = window_;

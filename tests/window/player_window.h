@@ -2,6 +2,10 @@
 // does with it: captures the picture box, reads which frame it shows, types keys, moves and
 // clicks the pointer.
 //
+// The same tests run on X11 and on Wayland. On Wayland (a run under under-weston) the X
+// display shows the compositor's output in a window of its own: the tests find the
+// player's window inside it and drive the compositor's seat through XTest there.
+//
 // Xlib's header stays out of this one: its macros (None, Bool, Status) break the test
 // framework's own headers, so only the files that talk to X themselves include it, after
 // those. Its types are named here the way Xlib itself declares them.
@@ -10,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +22,7 @@
 
 #include "player_process.h"
 #include "stored_frames.h"
+#include "wayland_trace.h"
 
 struct _XDisplay;  // Xlib's Display
 struct _XImage;    // Xlib's XImage
@@ -31,6 +37,15 @@ using XKeysym = unsigned long;  // Xlib's KeySym
 inline constexpr int kClientWidth = 802;
 inline constexpr int kClientHeight = 702;
 inline constexpr int kEdgeWidth = 2;
+
+// The display system under test: Wayland when the run names a Wayland display, else X11.
+enum class DisplaySystem { X11, Wayland };
+DisplaySystem display_system();
+
+struct Size {
+  int width, height;
+  friend bool operator==(const Size&, const Size&) = default;
+};
 
 // Gives a capture back to Xlib, which allocated it.
 struct ImageDeleter {
@@ -50,6 +65,12 @@ class PlayerTest : public ::testing::Test {
   // whatever the screen's depth; null when X gives none.
   ImageOwner capture(int x, int y, int width, int height);
 
+  // The window's title as the display system has it.
+  std::string caption();
+
+  // The size of the window's client area, below its title bar.
+  Size client_size();
+
   // The frame that the box shows now, or nullopt when it shows none of them exactly.
   // Frames near `near` are tried first.
   std::optional<int> shown_frame(int near);
@@ -60,6 +81,12 @@ class PlayerTest : public ::testing::Test {
 
   // Waits until the box shows one of the frames exactly, and returns which.
   int wait_for_exact_frame();
+
+  // Whether `shown` is frame_after(n) for the count n of frames drawn that the box shows:
+  // draws_, or on Wayland, where the compositor may not show the last few of them yet,
+  // any count from those surely on screen.
+  bool shows_after_draws(std::optional<int> shown,
+                         const std::function<int(int)>& frame_after) const;
 
   // Reads play: waits until the player has drawn a frame since frame_ was seen, and returns
   // the frames moved, +1 or -1 for each frame drawn. Play moves one frame a pass, so the
@@ -99,7 +126,8 @@ class PlayerTest : public ::testing::Test {
   // a click-to-focus desktop hands the focus over together with the click that asks for it.
   void click_with_focus(int times);
 
-  // Asks the window to close, as a window manager does when a person clicks its close button.
+  // Asks the window to close as a person does with its close button: on X11, where no
+  // window manager draws one, the request that a window manager would send.
   void request_close();
 
   // Connects display_ to the test's X display.
@@ -109,7 +137,7 @@ class PlayerTest : public ::testing::Test {
   void find_window();
 
   XDisplay* display_ = nullptr;
-  XWindow window_ = 0;
+  XWindow window_ = 0;  // the player's window; on Wayland, the compositor's
   XWindow elsewhere_ = 0;  // the other window that focus_elsewhere() focuses
   std::optional<PlayerProcess> player_;
   int frame_ = 0;  // the frame last seen in the box
@@ -127,6 +155,30 @@ class PlayerTest : public ::testing::Test {
   int draws_after_capture_ = 0;  // reported with the last capture, but drawn after it
 
   KeptBits kept_bits_ = kEveryBit;  // what the screen shows of the last capture's bytes
+  void find_compositor_window();
+  void find_client_area();
+  std::optional<int> look_on_wayland();
+  // Takes frame_ as showing every frame counted in draws_, and starts the count again.
+  void forget_draws();
+  // Reads what the player has added to its Wayland trace.
+  void read_trace();
+  bool shows_client_corner(int x, int y);  // at (x, y) of window_
+
+  const DisplaySystem system_ = display_system();
+  // Where the client area's top-left pixel lies in window_: (0, 0) on X11.
+  int client_x_ = 0, client_y_ = 0;
+  // Where the pointer is and was before its last move, in client-area pixels: on Wayland
+  // the compositor draws it into the picture that the tests capture.
+  struct Point {
+    int x, y;
+  };
+  std::optional<Point> pointer_, previous_pointer_;
+  // On Wayland, the player's trace: what it drew, and what the compositor shows.
+  WaylandTrace trace_;
+  std::size_t trace_read_ = 0;     // bytes of it read
+  int seen_draws_ = 0;             // frames drawn up to the one in frame_
+  int fewest_draws_ = 0;           // of draws_, those surely on screen
+  Clock::time_point last_draw_{};  // when the trace last showed a frame drawn
 };
 
 }  // namespace window_test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <turbojpeg.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdio>
@@ -54,10 +55,15 @@ void decode_stored_frames() { StoredFrames::get(); }
 
 bool shows_frame(CapturedPixels capture, int frame) {
   const StoredFrames& frames = StoredFrames::get();
+  const int hidden_begin = std::clamp(capture.hidden_x, 0, kShownWidth) * 4;
+  const int hidden_end = std::clamp(capture.hidden_x + capture.hidden_width, 0, kShownWidth) * 4;
   for (int y = 0; y < kShownHeight; ++y) {
     const unsigned char* row = capture.data + y * capture.bytes_per_line;
     const unsigned char* want = frames.pixel(frame, 0, y);
+    const bool hidden_row = y >= capture.hidden_y && y < capture.hidden_y + capture.hidden_height;
     for (int x = 0; x < kShownWidth * 4; ++x) {
+      if (hidden_row && x == hidden_begin) x = hidden_end;
+      if (x >= kShownWidth * 4) break;
       const unsigned char kept = capture.kept[x % 4];
       if (std::abs((row[x] & kept) - (want[x] & kept)) > kChannelTolerance) return false;
     }

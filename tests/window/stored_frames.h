@@ -27,6 +27,9 @@ struct CapturedPixels {
   const unsigned char* data;
   int bytes_per_line;
   KeptBits kept = kEveryBit;  // at 16 bits, the top 5 or 6 bits of each colour
+  // A rectangle that a compositor's pointer may cover, left out of the comparison; none
+  // when it is empty.
+  int hidden_x = 0, hidden_y = 0, hidden_width = 0, hidden_height = 0;
 };
 
 // Decodes the stored frames from pictures/ if that has not been done yet; they stay for the
