@@ -108,10 +108,7 @@ TEST(Ending, AFailingHideRaisesTheErrorInsteadOfEnding) {
 TEST(Ending, EscapeDuringPlayEndsBeforeAPendingCommandIsCarriedOut) {
   Player player;
   player.without_delay_after_first_pass();
-  player.platform.at_pass(after_loop_pass(2), [](rt::PictureBoxEvents& e) {
-    press(e, u'-');
-    press(e, u'\x1b');
-  });
+  player.type_at_loop_pass(2, u"-\x1b");
   EXPECT_THROW(player.form.Form_Activate(), rt::ProgramEnd);
   expect_variant(player.form.n, rt::VariantKind::Integer, -1);
   EXPECT_EQ(player.platform.trace.back(), "hide");

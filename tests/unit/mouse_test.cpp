@@ -46,7 +46,7 @@ TEST(MouseSwitch, TwoClicksWithAKeyBetweenUndoTheKeysStateButNotItsSteps) {
   Player player;
   player.without_delay_after_first_pass();
   player.platform.at_pass(after_loop_pass(1), [](rt::PictureBoxEvents& e) { e.on_click(); });
-  player.platform.at_pass(after_loop_pass(2), [](rt::PictureBoxEvents& e) { press(e, u'-'); });
+  player.type_at_loop_pass(2, u"-");
   player.platform.at_pass(after_loop_pass(3), [](rt::PictureBoxEvents& e) { e.on_click(); });
   player.run_until(after_loop_pass(5));
   // 1, 2 in start play; "-" gives 0; the click restores start play from there.

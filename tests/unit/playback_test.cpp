@@ -141,10 +141,7 @@ TEST(Playback, APausedLoopSetsTheSamePictureAndPumpsEveryPass) {
 TEST(Playback, OnlyTheLastCodeOfAPumpPassIsCarriedOut) {
   Player player;
   player.without_delay_after_first_pass();
-  player.platform.at_pass(after_loop_pass(1), [](rt::PictureBoxEvents& e) {
-    press(e, u'-');
-    press(e, u' ');
-  });
+  player.type_at_loop_pass(1, u"- ");
   player.run_until(after_loop_pass(3));
   EXPECT_EQ(player.shown_by_loop_pass(2), 2);  // frame 1, one step forward, paused
   EXPECT_EQ(player.shown_by_loop_pass(3), 2);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "player/korvane.h"
@@ -10,6 +11,12 @@
 
 using scripted::after_loop_pass;
 using scripted::kLoadingPasses;
+
+// Events as the platform delivers them.
+inline void press(rt::PictureBoxEvents& events, char16_t character) {
+  std::int16_t code = static_cast<std::int16_t>(character);
+  events.on_key_press(code);
+}
 
 struct Player {
   scripted::ScriptedPlatform platform;
@@ -27,6 +34,13 @@ struct Player {
     platform.at_pass(after_loop_pass(1), [this](rt::PictureBoxEvents&) { form.k = rt::Variant::single(-1.0f); });
   }
 
+  // Types `keys`, one after another, in the pump pass that ends loop pass `i`.
+  void type_at_loop_pass(int i, std::u16string keys) {
+    platform.at_pass(after_loop_pass(i), [keys](rt::PictureBoxEvents& e) {
+      for (char16_t key : keys) press(e, key);
+    });
+  }
+
   // The frame that loop pass `i` showed.
   int shown_by_loop_pass(int i) const { return platform.shown_at_pass.at(after_loop_pass(i) - 1); }
 
@@ -38,11 +52,6 @@ struct Player {
   }
 };
 
-// Events as the platform delivers them.
-inline void press(rt::PictureBoxEvents& events, char16_t character) {
-  std::int16_t code = static_cast<std::int16_t>(character);
-  events.on_key_press(code);
-}
 
 inline void move(rt::PictureBoxEvents& events, float x, float y, std::int16_t button = 0,
                  std::int16_t shift = 0) {
