@@ -44,6 +44,12 @@ TEST_F(Mouse, ClickScrubsByMovementAndSecondClickResumes) {
 }
 
 TEST_F(Mouse, ClicksThatBringTheFocusCount) {
+  if (display_system() == DisplaySystem::Wayland) {
+    // Taking the X focus from weston's window twice while one surface has its keyboard
+    // registers weston's saved-focus listener twice, and weston 10 then crashes when the
+    // surface goes.
+    GTEST_SKIP() << "weston 10 cannot lose its X window's focus twice per window";
+  }
   ASSERT_NO_FATAL_FAILURE(move_pointer(400, 300));
   focus_elsewhere();
   click_with_focus(1);
