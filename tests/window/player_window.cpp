@@ -77,7 +77,7 @@ constexpr std::string_view kCompositorClass = "Weston Compositor";
 
 // A dozen passes or more at the pace of start play, on a slow machine too: on Wayland,
 // where nothing shows the test a pass that draws nothing, the time allowed for one, and
-// the time after the last frame drawn by which the compositor surely shows it.
+// how long a capture waits for the compositor to show every frame drawn.
 constexpr std::chrono::milliseconds kQuietTime{250};
 
 // The square around the pointer's hot spot where a compositor may draw it: cursor images
@@ -356,13 +356,14 @@ std::optional<int> PlayerTest::look() {
 std::optional<int> PlayerTest::look_on_wayland() {
   // The compositor shows a frame a little after the player draws it; the trace tells
   // which frames drawn are surely on screen. A capture is taken once all of them are, or
-  // drawing has paused long enough for the last to be; in fast play, where neither comes,
-  // once kQuietTime has passed. The frame it shows is then one of those drawn between.
+  // else (in fast play, or after the last frame before a pause, which no callback may
+  // answer) once kQuietTime has passed: the frame it shows is then one of those drawn
+  // between.
   const auto patience = Clock::now() + kQuietTime;
   for (;;) {
     read_trace();
     const int drawn = trace_.frames_drawn();
-    const int shown = Clock::now() - last_draw_ >= kQuietTime ? drawn : trace_.frames_shown();
+    const int shown = trace_.frames_shown();
     if (shown == drawn || Clock::now() >= patience) {
       const std::optional<int> frame = shown_frame(frame_);
       read_trace();
@@ -422,7 +423,10 @@ int PlayerTest::wait_for_play_step() {
       if (moved == forward) steps.push_back(drawn);
       if (moved == back) steps.push_back(-drawn);
     }
-    if (draws_ == 0 || either_way || steps.size() > 1) continue;  // read on
+    // Nothing drawn yet, or nothing on screen yet, or more than one way to read it: read on.
+    if (draws_ == 0 || (moved == 0 && fewest_draws_ == 0) || either_way || steps.size() > 1) {
+      continue;
+    }
     const int draws = draws_;
     frame_ = *now;
     if (steps.size() == 1) {
@@ -554,9 +558,7 @@ Size PlayerTest::client_size() {
 void PlayerTest::read_trace() {
   const std::string text = player_->captured_stderr(trace_read_);
   trace_read_ += text.size();
-  const int drawn = trace_.frames_drawn();
   trace_.feed(text);
-  if (trace_.frames_drawn() != drawn) last_draw_ = Clock::now();
 }
 
 std::string PlayerTest::key_name(XKeysym keysym) {

@@ -178,7 +178,6 @@ class PlayerTest : public ::testing::Test {
   std::size_t trace_read_ = 0;     // bytes of it read
   int seen_draws_ = 0;             // frames drawn up to the one in frame_
   int fewest_draws_ = 0;           // of draws_, those surely on screen
-  Clock::time_point last_draw_{};  // when the trace last showed a frame drawn
 };
 
 }  // namespace window_test
