@@ -61,6 +61,7 @@ bool PlayerProcess::running() {
   int status = 0;
   if (waitpid(pid_, &status, WNOHANG) != pid_) return true;
   status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (WIFSIGNALED(status)) signal_ = WTERMSIG(status);
   return false;
 }
 

@@ -36,6 +36,9 @@ class PlayerProcess {
   // Whether the process is still alive; once it has ended, keeps its exit status.
   bool running();
 
+  // The signal that ended the process, or 0.
+  int signal() const { return signal_; }
+
   // The exit status, once the process has ended within `deadline`; -1 when it died of a signal.
   std::optional<int> wait_for_exit(std::chrono::milliseconds deadline);
 
@@ -47,6 +50,7 @@ class PlayerProcess {
   int stderr_fd_ = -1;
   Clock::time_point started_;
   std::optional<int> status_;
+  int signal_ = 0;
 };
 
 }  // namespace window_test

@@ -242,8 +242,10 @@ void PlayerTest::find_client_area() {
         }
       }
     }
-    ASSERT_TRUE(player_->running()) << "the player ended before showing its window:\n"
-                                    << player_->captured_stderr();
+    ASSERT_TRUE(player_->running())
+        << "the player ended before showing its window (status "
+        << player_->wait_for_exit(kEffectDeadline).value_or(0) << ", signal "
+        << player_->signal() << "):\n" << player_->captured_stderr();
     std::this_thread::sleep_for(5ms);
   }
   FAIL() << "the player's window did not appear on the compositor's output";
