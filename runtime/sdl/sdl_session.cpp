@@ -67,10 +67,6 @@ class SdlVideo {
     }
     if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     leave_out_seatless_wayland(chosen ? chosen : drivers, program);
-    // Given the choice, SDL's X11 driver takes a DirectColor visual, whose colour map
-    // turns the pixels written into other colours (black into dark purple at 16 bits); on
-    // a TrueColor visual a pixel is its colour.
-    SDL_setenv("SDL_VIDEO_X11_NODIRECTCOLOR", "1", 0);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
       const std::string why = SDL_GetError();
       SDL_Quit();
@@ -531,11 +527,15 @@ class SdlPlatform final : public Platform {
 
 namespace sdl {
 
-// What the libraries under SDL read from the environment at start-up, set for a quicker
-// start wherever the user has not set it. Made before any thread starts: threads may read
-// the environment at any time, and it is not safe to change then.
-struct QuickStart {
-  QuickStart() {
+// What SDL and the libraries under it read from the environment at start-up, set wherever
+// the user has not set it. Made before any thread starts: the decoding threads read the
+// environment as they start, and changing it while another thread reads it can crash.
+struct StartEnvironment {
+  StartEnvironment() {
+    // Given the choice, SDL's X11 driver takes a DirectColor visual, whose colour map
+    // turns the pixels written into other colours (black into dark purple at 16 bits); on
+    // a TrueColor visual a pixel is its colour.
+    setenv("SDL_VIDEO_X11_NODIRECTCOLOR", "1", 0);
     // With no session bus named, D-Bus would try to launch one for the program (a daemon
     // that outlives it) before the window can open; the player has nothing to say on a
     // bus.
@@ -556,7 +556,7 @@ struct Session::Parts {
         platform(definition, path == ShowPath::Fastest ? &decoding.memory() : nullptr),
         pictures(decoding.finish()) {}
 
-  QuickStart quick_start;
+  StartEnvironment environment;
   PictureDecoding decoding;  // holds the pictures' memory for as long as the window shows them
   SdlVideo video;
   SdlPlatform platform;
