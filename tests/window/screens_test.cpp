@@ -19,18 +19,21 @@ using namespace std::chrono_literals;
 class Screens : public PlayerTest {
  protected:
   // Resizes the window, as a window manager would, and waits until the player has drawn
-  // it at the new size: its top-left pixel, the box's edge, painted over first, returns.
+  // it after the resize: its top-left pixel, the box's edge, painted over first, returns.
   void resize_and_wait_for_redraw(unsigned width, unsigned height) {
+    // Painted and resized with the server held: where the player draws through a texture
+    // (30 bits) each of its presents rewrites the whole window, so one that landed between
+    // the paint and the resize would undo the paint, or pass for the redraw, unseen.
+    XGrabServer(display_);
     GC gc = XCreateGC(display_, window_, 0, nullptr);
     XSetForeground(display_, gc, WhitePixel(display_, DefaultScreen(display_)));
     XDrawPoint(display_, window_, gc, 0, 0);
     XFreeGC(display_, gc);
-    XSync(display_, False);
     const ImageOwner painted = capture(0, 0, 1, 1);
-    ASSERT_TRUE(painted);
-
     XResizeWindow(display_, window_, width, height);
+    XUngrabServer(display_);
     XSync(display_, False);
+    ASSERT_TRUE(painted);
     const auto end = Clock::now() + kEffectDeadline;
     while (Clock::now() < end) {
       ASSERT_TRUE(player_->running()) << "the player ended";
