@@ -146,13 +146,16 @@ void PlayerTest::SetUp() {
   XSync(display_, False);
   // Loading shows frame 0 and overwrites what input sets, so a test acts only once another
   // frame shows.
-  // On Wayland the frames drawn count from frame_, so it must be the last one drawn.
   const auto end = Clock::now() + kEffectDeadline;
   do {
     frame_ = wait_for_exact_frame();
-  } while ((frame_ == 0 || fewest_draws_ != draws_) && !HasFailure() && Clock::now() < end);
+  } while (frame_ == 0 && !HasFailure() && Clock::now() < end);
   EXPECT_NE(frame_, 0) << "play did not start";
-  EXPECT_EQ(fewest_draws_, draws_) << "the compositor never caught up with the player";
+  // On Wayland the player answers the compositor's frame callbacks in its next pass, just
+  // before it draws again, so while play runs the trace seldom shows the last frame drawn
+  // as on screen: frame_ stands for one of the frames drawn from fewest_draws_ on.
+  unsure_draws_ = draws_ - fewest_draws_;
+  draws_ = fewest_draws_;
   forget_draws();
   // A miss is reported without stopping; with no frame to start from there is nothing to test.
   ASSERT_FALSE(HasFailure()) << "the player does not play its frames";
@@ -371,7 +374,7 @@ std::optional<int> PlayerTest::look_on_wayland() {
       read_trace();
       if (trace_.frames_drawn() == drawn || Clock::now() >= patience) {
         draws_ = trace_.frames_drawn() - seen_draws_;
-        fewest_draws_ = std::max(shown - seen_draws_, 0);
+        fewest_draws_ = std::max(shown - seen_draws_ - unsure_draws_, 0);
         return frame;
       }
     }
@@ -512,8 +515,9 @@ int PlayerTest::step_to_pause() {
   const std::optional<int> still = look();
   EXPECT_EQ(still, std::optional<int>(paused)) << "play did not pause";
   frame_ = paused;
-  // The repaints are no frames moved.
+  // The repaints are no frames moved, and the frame that stays is the last one drawn.
   forget_draws();
+  unsure_draws_ = 0;
   return step_between(from, paused);
 }
 

@@ -178,6 +178,9 @@ class PlayerTest : public ::testing::Test {
   std::size_t trace_read_ = 0;     // bytes of it read
   int seen_draws_ = 0;             // frames drawn up to the one in frame_
   int fewest_draws_ = 0;           // of draws_, those surely on screen
+  // How many frames drawn after seen_draws_ frame_ may stand for: a frame seen while play
+  // runs may be one that the trace does not yet show as answered for. 0 on X11.
+  int unsure_draws_ = 0;
 };
 
 }  // namespace window_test
