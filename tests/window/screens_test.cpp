@@ -1,13 +1,13 @@
 // The player on screens of other depths and sizes than the usual 24 bits: each ctest entry
 // runs these on a screen of its own.
 #include "player_window.h"
+#include "refusal.h"
 
 #include <gtest/gtest.h>
 // Xlib's macros (None, Bool, Status) would break the test framework's own headers.
 #include <X11/Xlib.h>
 
 #include <cstring>
-#include <optional>
 #include <string>
 #include <thread>
 
@@ -111,12 +111,8 @@ TEST_F(Placement, TopLeftCornerOnTheScreenAndAllOfTheWindowWhereItFits) {
 
 TEST(ShallowScreen, RefusesWithOneLineNamingTheDepth) {
   PlayerProcess player(PlayerProcess::Display::Inherited, PlayerProcess::Stderr::Captured);
-  ASSERT_GT(player.pid(), 0);
-  EXPECT_EQ(player.wait_for_exit(kEffectDeadline), std::optional<int>(1));
-  const std::string report = player.captured_stderr();
-  EXPECT_TRUE(report.starts_with("korvane: cannot draw in the window: ")) << report;
+  const std::string report = expect_refusal(player, "korvane: cannot draw in the window: ");
   EXPECT_NE(report.find("colour depth"), std::string::npos) << report;
-  EXPECT_EQ(report.find('\n'), report.size() - 1) << "not one line: " << report;
 }
 
 }  // namespace
