@@ -4,7 +4,6 @@
 // Needs a display with no other player on it: run it under xvfb-run.
 //
 //   first_frame_time RUNS PLAYER [PLAYER...]
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
@@ -22,6 +21,7 @@
 #include <vector>
 
 #include "pictures/stored_frames.h"
+#include "tests/window/window_pid.h"
 
 extern char** environ;
 
@@ -54,27 +54,12 @@ std::vector<unsigned char> decode_frame_0() {
 // A window that is not there yet, or not mapped, answers a capture with an error.
 int ignore_error(Display*, XErrorEvent*) { return 0; }
 
-long window_pid(Display* display, Window window, Atom pid_atom) {
-  Atom type = 0;
-  int format = 0;
-  unsigned long items = 0, left = 0;
-  unsigned char* data = nullptr;
-  long pid = -1;
-  if (XGetWindowProperty(display, window, pid_atom, 0, 1, False, XA_CARDINAL, &type, &format,
-                         &items, &left, &data) == Success &&
-      data && items == 1) {
-    pid = *reinterpret_cast<long*>(data);
-  }
-  if (data) XFree(data);
-  return pid;
-}
-
 Window find_window(Display* display, pid_t pid, Atom pid_atom) {
   Window root = 0, parent = 0, *children = nullptr, found = 0;
   unsigned count = 0;
   XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count);
   for (unsigned i = 0; i < count && !found; ++i) {
-    if (window_pid(display, children[i], pid_atom) == pid) found = children[i];
+    if (window_test::window_pid(display, children[i], pid_atom) == pid) found = children[i];
   }
   if (children) XFree(children);
   return found;

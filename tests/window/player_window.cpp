@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 // Xlib's macros (None, Bool, Status) would break the test framework's own headers.
 #include <X11/XKBlib.h>
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
+
+#include "window_pid.h"
 
 #include <array>
 #include <bit>
@@ -42,21 +43,6 @@ bool is_client_corner(const XImage& image, int x, int y) {
          rgb_at(image, x + 1, y + 1) == std::array{64, 64, 64} &&
          rgb_at(image, x + kClientWidth - 2, y + 1) == std::array{192, 192, 192} &&
          rgb_at(image, x + kClientWidth - 1, y + 1) == std::array{255, 255, 255};
-}
-
-long window_pid(::Display* display, ::Window window, Atom pid_atom) {
-  Atom type = 0;
-  int format = 0;
-  unsigned long items = 0, left = 0;
-  unsigned char* data = nullptr;
-  long pid = -1;
-  if (XGetWindowProperty(display, window, pid_atom, 0, 1, False, XA_CARDINAL, &type, &format,
-                         &items, &left, &data) == Success &&
-      data && items == 1) {
-    pid = *reinterpret_cast<long*>(data);
-  }
-  if (data) XFree(data);
-  return pid;
 }
 
 int ignore_error(::Display*, XErrorEvent*) { return 0; }
